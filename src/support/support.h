@@ -1,0 +1,27 @@
+// Our window, view, text and cylinder layer over freeglut. The game uses
+// only what is declared here.
+#pragma once
+
+namespace support {
+
+// View angles in degrees, turned by dragging with the left mouse button.
+// The scene is turned by angleViewX about x, then by angleViewY about z.
+extern float angleViewX;
+extern float angleViewY;
+
+// Opens the "Saucers" window (double-buffered RGB with depth, multisampled
+// where offered) and leaves lighting, depth test, the projection and the
+// modelview matrix ready. GLUT must already be initialised.
+void init();
+
+// Draws `text` literally at (x, y, 0) of the current frame in `color`
+// (red, green, blue) with a GLUT bitmap font, whatever the lighting. Leaves
+// matrix mode, projection, lighting and depth test as it found them.
+// Called once per frame, it also holds the loop to its steady frame rate.
+void textPrintf(float x, float y, void* font, const char* text, const float* color);
+
+// A closed solid cylinder of the given length along the y axis and the given
+// radius, centred on the origin, drawn with the current material.
+void glutSolidCylinder(double length, double radius, int slices, int stacks);
+
+}  // namespace support
