@@ -1,6 +1,9 @@
 #include <algorithm>
 
 #include <GL/glut.h>
+#include <GL/glx.h>
+#include <X11/Xatom.h>
+#include <unistd.h>
 
 #include "support/support.h"
 
@@ -114,6 +117,21 @@ void setLighting() {
     glEnable(GL_LIGHTING);
 }
 
+// Lets window managers and tools find the window by our process id, which
+// freeglut does not announce.
+void announceProcessId() {
+    Display* display = glXGetCurrentDisplay();
+    const GLXDrawable window = glXGetCurrentDrawable();
+    if (!display || !window) {
+        return;
+    }
+    const long pid = static_cast<long>(getpid());
+    const Atom property = XInternAtom(display, "_NET_WM_PID", False);
+    XChangeProperty(display, window, property, XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&pid), 1);
+    XFlush(display);
+}
+
 void openWindow() {
     const unsigned int plain = GLUT_DOUBLE | GLUT_RGB | GLUT_DEPTH;
     glutInitDisplayMode(plain | GLUT_MULTISAMPLE);
@@ -126,6 +144,7 @@ void openWindow() {
     // last row and column off the screen.
     glutInitWindowPosition(0, 0);
     glutCreateWindow(windowTitle);
+    announceProcessId();
     if (multisampled) {
         glEnable(GL_MULTISAMPLE);
     }
