@@ -1,5 +1,3 @@
-#include <GL/glut.h>
-
 #include "support/cylinder_mesh.h"
 #include "support/support.h"
 
@@ -32,17 +30,7 @@ const CylinderMesh& cylinderFor(double length, double radius, int slices, int st
 }  // namespace
 
 void glutSolidCylinder(double length, double radius, int slices, int stacks) {
-    const CylinderMesh& mesh = cylinderFor(length, radius, slices, stacks);
-    if (mesh.positions.empty()) {
-        return;
-    }
-    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_NORMAL_ARRAY);
-    glVertexPointer(3, GL_FLOAT, 0, mesh.positions.data());
-    glNormalPointer(GL_FLOAT, 0, mesh.normals.data());
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(mesh.positions.size() / 3));
-    glPopClientAttrib();
+    drawCylinderMesh(cylinderFor(length, radius, slices, stacks));
 }
 
 }  // namespace support

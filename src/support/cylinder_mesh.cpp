@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <GL/gl.h>
+
 namespace support {
 
 namespace {
@@ -72,6 +74,19 @@ CylinderMesh buildCylinderMesh(double length, double radius, int slices, int sta
         b.vertex(rimX[s], bottom, rimZ[s], 0, -1, 0);
     }
     return mesh;
+}
+
+void drawCylinderMesh(const CylinderMesh& mesh) {
+    if (mesh.positions.empty()) {
+        return;
+    }
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, mesh.positions.data());
+    glNormalPointer(GL_FLOAT, 0, mesh.normals.data());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(mesh.positions.size() / 3));
+    glPopClientAttrib();
 }
 
 }  // namespace support

@@ -1,4 +1,4 @@
-// The cylinder's geometry, kept apart from GL so it can be checked on its own.
+// The cylinder's geometry, built apart from GL so it can be checked on its own.
 #pragma once
 
 #include <vector>
@@ -13,5 +13,8 @@ struct CylinderMesh {
 };
 
 CylinderMesh buildCylinderMesh(double length, double radius, int slices, int stacks);
+
+// Draws the mesh with the current material; leaves the client arrays as found.
+void drawCylinderMesh(const CylinderMesh& mesh);
 
 }  // namespace support
