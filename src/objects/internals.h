@@ -22,3 +22,8 @@ constexpr double pi = 3.1415926;
 void setFrontShininess(int shininess);
 void setFrontDiffuse(const Rgb& color);
 void setFrontSpecular(const Rgb& color);
+
+// The matte body material, set before the body's shape is drawn.
+void setBodyMaterial(const Ship& ship);
+// The glossy dome on top of a body: a saucer's dome, the cannon's turret.
+void drawDome(const Ship& ship, double radius);

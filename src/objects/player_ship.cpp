@@ -18,21 +18,12 @@ void PlayerShip::draw() const {
     glTranslatef(position.x, position.y, position.z);
 
     glPushMatrix();
-    setFrontShininess(matteShininess);
-    setFrontDiffuse(bodyDiffuse);
-    setFrontSpecular(bodySpecular);
+    setBodyMaterial(*this);
     glScalef(1.0f, 0.5f, 1.0f);
     glutSolidCube(1.0);
     glPopMatrix();
 
-    glPushMatrix();
-    setFrontShininess(glossyShininess);
-    glTranslatef(0.0f, 0.25f, 0.0f);
-    setFrontDiffuse(domeDiffuse);
-    setFrontSpecular(domeSpecular);
-    glScalef(1.0f, 0.75f, 1.0f);
-    glutSolidSphere(0.25, sphereSlices, sphereStacks);
-    glPopMatrix();
+    drawDome(*this, 0.25);
 
     // The barrel turns about the body's centre, so it points the way its shot flies.
     glPushMatrix();

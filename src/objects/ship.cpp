@@ -23,21 +23,12 @@ void Ship::draw() const {
     glTranslatef(position.x, position.y, position.z);
 
     glPushMatrix();
-    setFrontShininess(matteShininess);
-    setFrontDiffuse(bodyDiffuse);
-    setFrontSpecular(bodySpecular);
+    setBodyMaterial(*this);
     glScalef(1.0f, 0.25f, 1.0f);
     glutSolidSphere(1.0, sphereSlices, sphereStacks);
     glPopMatrix();
 
-    glPushMatrix();
-    setFrontShininess(glossyShininess);
-    glTranslatef(0.0f, 0.25f, 0.0f);
-    setFrontDiffuse(domeDiffuse);
-    setFrontSpecular(domeSpecular);
-    glScalef(1.0f, 0.75f, 1.0f);
-    glutSolidSphere(0.5, sphereSlices, sphereStacks);
-    glPopMatrix();
+    drawDome(*this, 0.5);
 
     glPopMatrix();
 }

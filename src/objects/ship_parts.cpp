@@ -1,6 +1,6 @@
-#include "objects/internals.h"
-
 #include <GL/glut.h>
+
+#include "objects/internals.h"
 
 namespace {
 
@@ -17,3 +17,20 @@ void setFrontColor(GLenum which, const Rgb& color) {
 void setFrontShininess(int shininess) { glMateriali(GL_FRONT, GL_SHININESS, shininess); }
 void setFrontDiffuse(const Rgb& color) { setFrontColor(GL_DIFFUSE, color); }
 void setFrontSpecular(const Rgb& color) { setFrontColor(GL_SPECULAR, color); }
+
+void setBodyMaterial(const Ship& ship) {
+    setFrontShininess(matteShininess);
+    setFrontDiffuse(ship.bodyDiffuse);
+    setFrontSpecular(ship.bodySpecular);
+}
+
+void drawDome(const Ship& ship, double radius) {
+    glPushMatrix();
+    setFrontShininess(glossyShininess);
+    glTranslatef(0.0f, 0.25f, 0.0f);
+    setFrontDiffuse(ship.domeDiffuse);
+    setFrontSpecular(ship.domeSpecular);
+    glScalef(1.0f, 0.75f, 1.0f);
+    glutSolidSphere(radius, sphereSlices, sphereStacks);
+    glPopMatrix();
+}
