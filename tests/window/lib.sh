@@ -8,6 +8,12 @@
 #   screenshot FILE            the game window as PNG
 #   game_stop                  ends the game by its process id
 #   fail MESSAGE               prints and exits 1
+#   game_launch [VAR=value...] like game_start, but the game is left frozen
+#                              (SIGSTOP) as soon as its window exists
+#   game_freeze, game_thaw     stop and continue the game's process
+#   shot_when FILE TEST...     runs the frozen game in short slices until a
+#                              screenshot FILE (PPM) passes TEST FILE
+#   probe ARGS...              the pixel probe ($SAUCERS_PROBE)
 
 set -euo pipefail
 
@@ -22,9 +28,18 @@ fail() {
   exit 1
 }
 
+# Every step may fail (the process may be gone already): none may stop the
+# cleanup before Xvfb is ended.
 _cleanup() {
-  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null && wait "$GAME_PID" 2>/dev/null
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+  if [ -n "$GAME_PID" ]; then
+    kill "$GAME_PID" 2>/dev/null || true
+    kill -CONT "$GAME_PID" 2>/dev/null || true
+    wait "$GAME_PID" 2>/dev/null || true
+  fi
+  if [ -n "$XVFB_PID" ]; then
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+  fi
   if [ -n "${KEEP_SHOTS:-}" ]; then echo "screenshots kept in $WORK"; else rm -rf "$WORK"; fi
 }
 trap _cleanup EXIT
@@ -54,7 +69,7 @@ screenshot() {
   import -window "$WID" "$1"
 }
 
-# Ends the game by its process id and returns its exit status.
+# Waits for the game to end and returns its exit status.
 game_wait() {
   local status=0
   wait "$GAME_PID" || status=$?
@@ -64,6 +79,43 @@ game_wait() {
 
 game_stop() {
   kill "$GAME_PID" 2>/dev/null || true
+  kill -CONT "$GAME_PID" 2>/dev/null || true
   wait "$GAME_PID" 2>/dev/null || true
   GAME_PID=
+}
+
+probe() {
+  "${SAUCERS_PROBE:?SAUCERS_PROBE must name the probe binary}" "$@"
+}
+
+game_freeze() { kill -STOP "$GAME_PID"; }
+game_thaw() { kill -CONT "$GAME_PID"; }
+
+# Unpaced, the fleet moves too fast to wait for a fixed time: the window is
+# looked for at once and the game frozen before its first frame is drawn.
+game_launch() {
+  env SAUCERS_FPS=0 "$@" "$SAUCERS_BIN" >"$WORK/game.out" 2>&1 &
+  GAME_PID=$!
+  for _ in $(seq 1000); do
+    WID=$(xdotool search --pid "$GAME_PID" 2>/dev/null | head -n1) || true
+    [ -n "$WID" ] && break
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended: $(cat "$WORK/game.out")"
+    sleep 0.01
+  done
+  [ -n "$WID" ] || fail "no window for process $GAME_PID: $(cat "$WORK/game.out")"
+  game_freeze
+}
+
+# A slice is shorter than a frame here and a few frames on a fast machine.
+shot_when() {
+  local file=$1
+  shift
+  for _ in $(seq 1500); do
+    game_thaw
+    sleep 0.01
+    game_freeze
+    import -window "$WID" "$file"
+    "$@" "$file" && return 0
+  done
+  fail "no screenshot passed: $*"
 }

@@ -1,0 +1,227 @@
+// Pixel questions about screenshots (binary PPM), for the window test scripts.
+//
+//   probe count CLASS IMAGE [REGION]      pixels of CLASS
+//   probe box CLASS IMAGE [REGION]        count and bounding box: N X0 Y0 X1 Y1
+//   probe clusters CLASS IMAGE x|y [REGION]
+//                                         the mask projected onto one axis:
+//                                         number of clusters, then their centres
+//   probe diff IMAGE IMAGE [REGION]       pixels that differ between two images
+//
+// REGION is X0 Y0 X1 Y1 in window pixels, ends excluded; the default is the
+// whole image. CLASS is green, white, red or lit (anything not black).
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Pixel {
+    int r, g, b;
+};
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgb;
+
+    Pixel at(int x, int y) const {
+        const std::size_t i = 3 * (static_cast<std::size_t>(y) * width + x);
+        return {rgb[i], rgb[i + 1], rgb[i + 2]};
+    }
+};
+
+struct Region {
+    int x0, y0, x1, y1;
+};
+
+[[noreturn]] void die(const std::string& message) {
+    std::cerr << "probe: " << message << '\n';
+    std::exit(2);
+}
+
+// Skips whitespace and '#' comments between header fields.
+int readHeaderNumber(std::istream& in) {
+    in >> std::ws;
+    while (in.peek() == '#') {
+        in.ignore(1 << 20, '\n');
+        in >> std::ws;
+    }
+    int value = -1;
+    in >> value;
+    return value;
+}
+
+Image readPpm(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string magic;
+    in >> magic;
+    if (!in || magic != "P6") {
+        die(path + ": not a binary PPM");
+    }
+    Image image;
+    image.width = readHeaderNumber(in);
+    image.height = readHeaderNumber(in);
+    const int maxValue = readHeaderNumber(in);
+    if (image.width <= 0 || image.height <= 0 || (maxValue != 255 && maxValue != 65535)) {
+        die(path + ": unsupported PPM header");
+    }
+    in.get();  // the single whitespace before the samples
+    // Sixteen-bit samples (what ImageMagick's import writes) keep their high byte.
+    const std::size_t bytesPerSample = maxValue == 255 ? 1 : 2;
+    std::vector<char> samples(bytesPerSample * 3 * static_cast<std::size_t>(image.width) * image.height);
+    in.read(samples.data(), static_cast<std::streamsize>(samples.size()));
+    if (!in) {
+        die(path + ": truncated");
+    }
+    image.rgb.resize(samples.size() / bytesPerSample);
+    for (std::size_t i = 0; i < image.rgb.size(); ++i) {
+        image.rgb[i] = static_cast<unsigned char>(samples[i * bytesPerSample]);
+    }
+    return image;
+}
+
+// Thresholds fit the game's lit materials: saturated green saucer bodies,
+// the pure white text and near-white turret, barrel and dome highlights,
+// and the red shots.
+bool isClass(const std::string& name, Pixel p) {
+    if (name == "green") {
+        return p.g >= 80 && p.g > 2 * p.r && p.g > 2 * p.b;
+    }
+    if (name == "white") {
+        return p.r >= 200 && p.g >= 200 && p.b >= 200;
+    }
+    if (name == "red") {
+        return p.r >= 120 && p.r > 2 * p.g && p.r > 2 * p.b;
+    }
+    if (name == "lit") {
+        return std::max({p.r, p.g, p.b}) > 16;
+    }
+    die("unknown pixel class " + name);
+}
+
+Region regionFrom(char** args, int count, const Image& image) {
+    Region region{0, 0, image.width, image.height};
+    if (count == 4) {
+        region = {std::atoi(args[0]), std::atoi(args[1]), std::atoi(args[2]), std::atoi(args[3])};
+    } else if (count != 0) {
+        die("a region is X0 Y0 X1 Y1");
+    }
+    region.x0 = std::clamp(region.x0, 0, image.width);
+    region.x1 = std::clamp(region.x1, region.x0, image.width);
+    region.y0 = std::clamp(region.y0, 0, image.height);
+    region.y1 = std::clamp(region.y1, region.y0, image.height);
+    return region;
+}
+
+template <typename Visit>
+void forEachPixel(const Region& region, Visit visit) {
+    for (int y = region.y0; y < region.y1; ++y) {
+        for (int x = region.x0; x < region.x1; ++x) {
+            visit(x, y);
+        }
+    }
+}
+
+void printBox(const std::string& name, const Image& image, const Region& region, bool withBox) {
+    long count = 0;
+    Region box{image.width, image.height, -1, -1};
+    forEachPixel(region, [&](int x, int y) {
+        if (isClass(name, image.at(x, y))) {
+            ++count;
+            box = {std::min(box.x0, x), std::min(box.y0, y), std::max(box.x1, x), std::max(box.y1, y)};
+        }
+    });
+    if (count == 0) {
+        box = {-1, -1, -1, -1};
+    }
+    if (withBox) {
+        std::printf("%ld %d %d %d %d\n", count, box.x0, box.y0, box.x1, box.y1);
+    } else {
+        std::printf("%ld\n", count);
+    }
+}
+
+// A cluster is a run of lines (columns for x, rows for y) holding at least a
+// quarter of the fullest line's count, so that neighbours joined only by a
+// thin rim stay apart.
+void printClusters(const std::string& name, const Image& image, char axis, const Region& region) {
+    const bool alongX = axis == 'x';
+    const int first = alongX ? region.x0 : region.y0;
+    std::vector<int> profile(alongX ? region.x1 - region.x0 : region.y1 - region.y0, 0);
+    forEachPixel(region, [&](int x, int y) {
+        if (isClass(name, image.at(x, y))) {
+            ++profile[(alongX ? x : y) - first];
+        }
+    });
+    const int peak = profile.empty() ? 0 : *std::max_element(profile.begin(), profile.end());
+    const int threshold = std::max(1, peak / 4);
+    std::vector<int> centres;
+    int start = -1;
+    for (int i = 0; i <= static_cast<int>(profile.size()); ++i) {
+        const bool inside = i < static_cast<int>(profile.size()) && profile[i] >= threshold;
+        if (inside && start < 0) {
+            start = i;
+        } else if (!inside && start >= 0) {
+            centres.push_back(first + (start + i - 1) / 2);
+            start = -1;
+        }
+    }
+    std::printf("%zu", centres.size());
+    for (int centre : centres) {
+        std::printf(" %d", centre);
+    }
+    std::printf("\n");
+}
+
+// Channels within this of each other count as the same colour, so that
+// anti-aliasing noise is not a change.
+constexpr int sameColourTolerance = 32;
+
+void printDiff(const Image& a, const Image& b, const Region& region) {
+    if (a.width != b.width || a.height != b.height) {
+        die("the images differ in size");
+    }
+    long count = 0;
+    forEachPixel(region, [&](int x, int y) {
+        const Pixel p = a.at(x, y);
+        const Pixel q = b.at(x, y);
+        if (std::abs(p.r - q.r) > sameColourTolerance || std::abs(p.g - q.g) > sameColourTolerance ||
+            std::abs(p.b - q.b) > sameColourTolerance) {
+            ++count;
+        }
+    });
+    std::printf("%ld\n", count);
+}
+
+void usage() { die("usage: probe count|box CLASS IMAGE [REGION] | clusters CLASS IMAGE x|y [REGION] | diff A B [REGION]"); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        usage();
+    }
+    const std::string command = argv[1];
+    if (command == "diff") {
+        const Image a = readPpm(argv[2]);
+        const Image b = readPpm(argv[3]);
+        printDiff(a, b, regionFrom(argv + 4, argc - 4, a));
+    } else if (command == "count" || command == "box") {
+        const Image image = readPpm(argv[3]);
+        printBox(argv[2], image, regionFrom(argv + 4, argc - 4, image), command == "box");
+    } else if (command == "clusters" && argc >= 5) {
+        const Image image = readPpm(argv[3]);
+        const std::string axis = argv[4];
+        if (axis != "x" && axis != "y") {
+            usage();
+        }
+        printClusters(argv[2], image, axis[0], regionFrom(argv + 5, argc - 5, image));
+    } else {
+        usage();
+    }
+    return 0;
+}
