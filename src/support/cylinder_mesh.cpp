@@ -9,75 +9,82 @@ namespace support {
 namespace {
 
 constexpr double fullTurn = 6.283185307179586;
+constexpr int maxVertices = 65536;  // indices are 16-bit
 
-struct Builder {
-    CylinderMesh& mesh;
+std::uint16_t addVertex(CylinderMesh& mesh, float x, float y, float z, float nx, float ny, float nz) {
+    const auto index = static_cast<std::uint16_t>(mesh.positions.size() / 3);
+    mesh.positions.insert(mesh.positions.end(), {x, y, z});
+    mesh.normals.insert(mesh.normals.end(), {nx, ny, nz});
+    return index;
+}
 
-    void vertex(float x, float y, float z, float nx, float ny, float nz) {
-        mesh.positions.insert(mesh.positions.end(), {x, y, z});
-        mesh.normals.insert(mesh.normals.end(), {nx, ny, nz});
-    }
-};
+void addTriangle(CylinderMesh& mesh, int a, int b, int c) {
+    mesh.indices.insert(mesh.indices.end(), {static_cast<std::uint16_t>(a), static_cast<std::uint16_t>(b),
+                                             static_cast<std::uint16_t>(c)});
+}
 
 }  // namespace
 
 CylinderMesh buildCylinderMesh(double length, double radius, int slices, int stacks) {
     CylinderMesh mesh;
-    if (slices < 3 || stacks < 1 || !(length > 0.0) || !(radius > 0.0)) {
+    const long vertexCount = static_cast<long>(slices) * (stacks + 1) + 2L * (slices + 1);
+    if (slices < 3 || stacks < 1 || vertexCount > maxVertices || !(length > 0.0) || !(radius > 0.0)) {
         return mesh;
     }
     // Rim points are computed once so that the sides and the caps share them
     // bit for bit and the solid has no cracks.
-    std::vector<float> rimX(slices + 1);
-    std::vector<float> rimZ(slices + 1);
-    std::vector<float> unitX(slices + 1);
-    std::vector<float> unitZ(slices + 1);
-    for (int s = 0; s <= slices; ++s) {
-        const double angle = fullTurn * (s % slices) / slices;
+    std::vector<float> unitX(slices), unitZ(slices), rimX(slices), rimZ(slices);
+    for (int s = 0; s < slices; ++s) {
+        const double angle = fullTurn * s / slices;
         unitX[s] = static_cast<float>(std::sin(angle));
         unitZ[s] = static_cast<float>(std::cos(angle));
         rimX[s] = static_cast<float>(radius * std::sin(angle));
         rimZ[s] = static_cast<float>(radius * std::cos(angle));
     }
-    std::vector<float> ringY(stacks + 1);
-    for (int k = 0; k <= stacks; ++k) {
-        ringY[k] = static_cast<float>(-length / 2 + length * k / stacks);
-    }
-    const float top = ringY[stacks];
-    const float bottom = ringY[0];
-
-    const std::size_t vertexCount = 3 * (2 * slices * stacks + 2 * slices);
+    const float bottom = static_cast<float>(-length / 2);
+    const float top = static_cast<float>(length / 2);
     mesh.positions.reserve(3 * vertexCount);
     mesh.normals.reserve(3 * vertexCount);
-    Builder b{mesh};
+    mesh.indices.reserve(3 * (2 * slices * stacks + 2 * slices));
 
-    for (int k = 0; k < stacks; ++k) {
-        const float y0 = ringY[k];
-        const float y1 = ringY[k + 1];
+    for (int k = 0; k <= stacks; ++k) {
+        const float y = k == stacks ? top : static_cast<float>(-length / 2 + length * k / stacks);
         for (int s = 0; s < slices; ++s) {
-            const int t = s + 1;
-            b.vertex(rimX[s], y0, rimZ[s], unitX[s], 0, unitZ[s]);
-            b.vertex(rimX[t], y0, rimZ[t], unitX[t], 0, unitZ[t]);
-            b.vertex(rimX[t], y1, rimZ[t], unitX[t], 0, unitZ[t]);
-            b.vertex(rimX[s], y0, rimZ[s], unitX[s], 0, unitZ[s]);
-            b.vertex(rimX[t], y1, rimZ[t], unitX[t], 0, unitZ[t]);
-            b.vertex(rimX[s], y1, rimZ[s], unitX[s], 0, unitZ[s]);
+            addVertex(mesh, rimX[s], y, rimZ[s], unitX[s], 0.0f, unitZ[s]);
         }
     }
-    for (int s = 0; s < slices; ++s) {
-        const int t = s + 1;
-        b.vertex(0, top, 0, 0, 1, 0);
-        b.vertex(rimX[s], top, rimZ[s], 0, 1, 0);
-        b.vertex(rimX[t], top, rimZ[t], 0, 1, 0);
-        b.vertex(0, bottom, 0, 0, -1, 0);
-        b.vertex(rimX[t], bottom, rimZ[t], 0, -1, 0);
-        b.vertex(rimX[s], bottom, rimZ[s], 0, -1, 0);
+    for (int k = 0; k < stacks; ++k) {
+        const int ring = k * slices;
+        const int next = ring + slices;
+        for (int s = 0; s < slices; ++s) {
+            const int t = (s + 1) % slices;
+            addTriangle(mesh, ring + s, ring + t, next + t);
+            addTriangle(mesh, ring + s, next + t, next + s);
+        }
+    }
+    struct Cap {
+        float y, normalY;
+    };
+    for (const Cap cap : {Cap{top, 1.0f}, Cap{bottom, -1.0f}}) {
+        const int centre = addVertex(mesh, 0.0f, cap.y, 0.0f, 0.0f, cap.normalY, 0.0f);
+        for (int s = 0; s < slices; ++s) {
+            addVertex(mesh, rimX[s], cap.y, rimZ[s], 0.0f, cap.normalY, 0.0f);
+        }
+        for (int s = 0; s < slices; ++s) {
+            const int a = centre + 1 + s;
+            const int b = centre + 1 + (s + 1) % slices;
+            if (cap.normalY > 0.0f) {
+                addTriangle(mesh, centre, a, b);
+            } else {
+                addTriangle(mesh, centre, b, a);
+            }
+        }
     }
     return mesh;
 }
 
 void drawCylinderMesh(const CylinderMesh& mesh) {
-    if (mesh.positions.empty()) {
+    if (mesh.indices.empty()) {
         return;
     }
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
@@ -85,7 +92,7 @@ void drawCylinderMesh(const CylinderMesh& mesh) {
     glEnableClientState(GL_NORMAL_ARRAY);
     glVertexPointer(3, GL_FLOAT, 0, mesh.positions.data());
     glNormalPointer(GL_FLOAT, 0, mesh.normals.data());
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(mesh.positions.size() / 3));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_SHORT, mesh.indices.data());
     glPopClientAttrib();
 }
 

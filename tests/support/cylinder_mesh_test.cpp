@@ -16,6 +16,10 @@ struct P {
 };
 
 P at(const std::vector<float>& v, std::size_t vertex) { return {v[3 * vertex], v[3 * vertex + 1], v[3 * vertex + 2]}; }
+
+// The position and normal of the n-th corner of the triangle list.
+P corner(const CylinderMesh& mesh, std::size_t n) { return at(mesh.positions, mesh.indices.at(n)); }
+P cornerNormal(const CylinderMesh& mesh, std::size_t n) { return at(mesh.normals, mesh.indices.at(n)); }
 P sub(P a, P b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 P cross(P a, P b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 float dot(P a, P b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
@@ -26,6 +30,12 @@ struct Shape {
 };
 
 const Shape shapes[] = {{0.5, 0.05, 16, 16}, {2.0, 1.0, 3, 1}, {1.0, 0.25, 7, 2}};
+
+TEST(CylinderMesh, SharesSideVerticesAndKeepsCapsApart) {
+    const CylinderMesh mesh = buildCylinderMesh(0.5, 0.05, 16, 16);
+    EXPECT_EQ(mesh.positions.size() / 3, 16u * 17 + 2 * 17);
+    EXPECT_EQ(mesh.indices.size() / 3, 2u * 16 * 16 + 2 * 16);
+}
 
 TEST(CylinderMesh, SpansTheLengthAlongYAndTheRadiusAround) {
     for (const Shape& s : shapes) {
@@ -50,8 +60,11 @@ TEST(CylinderMesh, NormalsAreUnitOutwardAndTrianglesFaceThem) {
         SCOPED_TRACE(s.slices);
         const CylinderMesh mesh = buildCylinderMesh(s.length, s.radius, s.slices, s.stacks);
         ASSERT_EQ(mesh.positions.size(), mesh.normals.size());
-        ASSERT_EQ(mesh.positions.size() % 9, 0u);
+        ASSERT_EQ(mesh.indices.size() % 3, 0u);
         const std::size_t vertices = mesh.positions.size() / 3;
+        for (const auto index : mesh.indices) {
+            ASSERT_LT(index, vertices);
+        }
         for (std::size_t i = 0; i < vertices; ++i) {
             const P n = at(mesh.normals, i);
             const P p = at(mesh.positions, i);
@@ -59,10 +72,10 @@ TEST(CylinderMesh, NormalsAreUnitOutwardAndTrianglesFaceThem) {
             // Outward: away from the axis on the side, away from the centre on a cap.
             EXPECT_GT(dot(n, p), 0.0f);
         }
-        for (std::size_t t = 0; t < vertices; t += 3) {
-            const P a = at(mesh.positions, t), b = at(mesh.positions, t + 1), c = at(mesh.positions, t + 2);
+        for (std::size_t t = 0; t < mesh.indices.size(); t += 3) {
+            const P a = corner(mesh, t), b = corner(mesh, t + 1), c = corner(mesh, t + 2);
             const P face = cross(sub(b, a), sub(c, a));
-            const P n = at(mesh.normals, t);
+            const P n = cornerNormal(mesh, t);
             EXPECT_GT(dot(face, n), 0.0f) << "triangle " << t / 3 << " is wound against its normal";
         }
     }
@@ -75,11 +88,10 @@ TEST(CylinderMesh, IsClosed) {
         const CylinderMesh mesh = buildCylinderMesh(s.length, s.radius, s.slices, s.stacks);
         using Key = std::tuple<float, float, float>;
         std::map<std::pair<Key, Key>, int> edges;
-        const std::size_t vertices = mesh.positions.size() / 3;
-        for (std::size_t t = 0; t < vertices; t += 3) {
+        for (std::size_t t = 0; t < mesh.indices.size(); t += 3) {
             for (int e = 0; e < 3; ++e) {
-                const P a = at(mesh.positions, t + e);
-                const P b = at(mesh.positions, t + (e + 1) % 3);
+                const P a = corner(mesh, t + e);
+                const P b = corner(mesh, t + (e + 1) % 3);
                 ++edges[{Key{a.x, a.y, a.z}, Key{b.x, b.y, b.z}}];
             }
         }
@@ -96,6 +108,7 @@ TEST(CylinderMesh, DegenerateRequestsGiveNothing) {
     EXPECT_TRUE(buildCylinderMesh(0.5, 0.05, 16, 0).positions.empty());
     EXPECT_TRUE(buildCylinderMesh(0.0, 0.05, 16, 16).positions.empty());
     EXPECT_TRUE(buildCylinderMesh(0.5, -1.0, 16, 16).positions.empty());
+    EXPECT_TRUE(buildCylinderMesh(0.5, 0.05, 1000, 1000).indices.empty()) << "too many for 16-bit indices";
 }
 
 }  // namespace
