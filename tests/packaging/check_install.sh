@@ -71,7 +71,7 @@ if [ -f "$man" ]; then
   echo "$th" | grep -q "Saucers $version" || bad "man page .TH does not carry version $version: $th"
   groff -t -man -ww -z "$man" 2>"$WORK/groff.log" || bad "groff failed"
   [ -s "$WORK/groff.log" ] && bad "groff warnings: $(cat "$WORK/groff.log")"
-  MANWIDTH=80 man -l "$man" 2>"$WORK/man.err" | col -b >"$WORK/man.txt" || bad "man -l failed: $(cat "$WORK/man.err")"
+  MANWIDTH=80 man -l "$man" 2>"$WORK/man.err" >"$WORK/man.txt" || bad "man -l failed: $(cat "$WORK/man.err")"
   for section in NAME SYNOPSIS DESCRIPTION CONTROLS ENVIRONMENT "EXIT STATUS"; do
     grep -q "^$section\$" "$WORK/man.txt" || bad "man page has no $section section"
   done
