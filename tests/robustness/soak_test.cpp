@@ -151,10 +151,7 @@ TEST_P(Soak, InvariantsHoldThroughRandomPlay) {
         const Fingerprint before = wasOver && step.action == Idle ? fingerprint() : Fingerprint{};
         perform(step, rng);
 
-        std::string problem = violation(startupText);
-        if (problem.empty() && wasOver && !gameOver) {
-            problem = "gameOver went back to false";
-        }
+        std::string problem = wasOver && !gameOver ? "gameOver went back to false" : violation(startupText);
         if (problem.empty() && step.action == Idle && !wasOver &&
             (std::fabs(player.position.x) > fieldEdge || std::fabs(player.heading) > barrelLimit)) {
             problem = "cannon out of limits after idle: x " + std::to_string(player.position.x) + ", heading " +
