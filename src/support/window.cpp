@@ -20,6 +20,7 @@ namespace {
 constexpr int windowWidth = 1280;
 constexpr int windowHeight = 640;
 const char* const windowTitle = "Saucers";
+constexpr int glutDefaultSize = 300;  // what freeglut reports when no size was asked for
 
 // What must stay in view, in eye coordinates on the plane of the play field
 // (the scene is moved 5 down and 30 away): the field from x -20 to 20 with
@@ -139,10 +140,16 @@ void openWindow() {
     if (!multisampled) {
         glutInitDisplayMode(plain);
     }
-    glutInitWindowSize(windowWidth, windowHeight);
-    // Without a window manager freeglut's default position leaves the
-    // last row and column off the screen.
-    glutInitWindowPosition(0, 0);
+    // A size or position given with -geometry wins. Without a window manager
+    // freeglut's default position leaves the last row and column off screen.
+    const int askedWidth = glutGet(GLUT_INIT_WINDOW_WIDTH);
+    const int askedHeight = glutGet(GLUT_INIT_WINDOW_HEIGHT);
+    if (askedWidth <= 1 || askedHeight <= 1 || (askedWidth == glutDefaultSize && askedHeight == glutDefaultSize)) {
+        glutInitWindowSize(windowWidth, windowHeight);
+    }
+    if (glutGet(GLUT_INIT_WINDOW_X) < 0 && glutGet(GLUT_INIT_WINDOW_Y) < 0) {
+        glutInitWindowPosition(0, 0);
+    }
     glutCreateWindow(windowTitle);
     announceProcessId();
     if (multisampled) {
@@ -159,7 +166,7 @@ void init() {
     // The objects are drawn under non-uniform scaling.
     glEnable(GL_NORMALIZE);
     glShadeModel(GL_SMOOTH);
-    setProjection(windowWidth, windowHeight);
+    setProjection(glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT));
     glLoadIdentity();
     glutReshapeFunc(reshape);
     glutMouseFunc(mouse);
