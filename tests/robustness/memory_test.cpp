@@ -11,7 +11,7 @@
 #include <set>
 #include <vector>
 
-#include <GL/freeglut.h>
+#include <GL/glut.h>
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
@@ -239,11 +239,7 @@ void pressSpecial() { special(currentCode, 7, 9); }
 // Every key but space and Escape, every special code, and display, each in
 // play with shots in flight and after the game is over.
 TEST_F(Memory, KeysOtherThanSpaceSpecialKeysAndDisplayTouchNoHeap) {
-    const int specialCodes[] = {GLUT_KEY_F1,      GLUT_KEY_F5,       GLUT_KEY_F12,    GLUT_KEY_LEFT,    GLUT_KEY_UP,
-                                GLUT_KEY_RIGHT,   GLUT_KEY_DOWN,     GLUT_KEY_PAGE_UP, GLUT_KEY_PAGE_DOWN, GLUT_KEY_HOME,
-                                GLUT_KEY_END,     GLUT_KEY_INSERT,   GLUT_KEY_NUM_LOCK, GLUT_KEY_BEGIN,  GLUT_KEY_DELETE,
-                                GLUT_KEY_SHIFT_L, GLUT_KEY_CTRL_R,   GLUT_KEY_ALT_L,  GLUT_KEY_SUPER_R, 0,
-                                -1,               27,                32,              0x100,            -100000};
+    const std::vector<int> specialCodes = specialKeyCodes();
     for (const bool over : {false, true}) {
         SCOPED_TRACE(over ? "after the game is over" : "in play");
         resetGame();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <iterator>
 
 #include <GL/freeglut.h>
 
@@ -121,3 +122,5 @@ const char* actionName(Action action) {
     static const char* const names[actionCount] = {"idle", "display", "keyboard", "keyboard", "special", "pilot"};
     return names[action];
 }
+
+std::vector<int> specialKeyCodes() { return {std::begin(specialCodes), std::end(specialCodes)}; }

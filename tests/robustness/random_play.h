@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <random>
+#include <vector>
 
 enum Action : std::uint8_t { Idle, Display, AnyKey, GameKey, Special, Pilot, actionCount };
 
@@ -26,3 +27,6 @@ unsigned pick(std::mt19937_64& rng, unsigned n);
 Step randomStep(std::mt19937_64& rng, const Mix& mix);
 void perform(const Step& step, std::mt19937_64& rng);
 const char* actionName(Action action);
+
+// Every GLUT_KEY_* code of freeglut and some codes none names.
+std::vector<int> specialKeyCodes();
