@@ -1,10 +1,11 @@
+# shellcheck shell=bash disable=SC2034
 # Checks shared by the robustness window scripts; source after ../window/lib.sh.
 #
 # Leak checking is off: at exit the sanitizer reports blocks that the GL
 # driver still holds after it has been unloaded, which no suppression can name.
 # Sanitizer errors exit with a status of their own, apart from Xlib's 1.
 sanitizer_exit=99
-sanitizer_env=(ASAN_OPTIONS=detect_leaks=0:exitcode=$sanitizer_exit UBSAN_OPTIONS=exitcode=$sanitizer_exit:print_stacktrace=1)
+sanitizer_env=("ASAN_OPTIONS=detect_leaks=0:exitcode=$sanitizer_exit" "UBSAN_OPTIONS=exitcode=$sanitizer_exit:print_stacktrace=1")
 
 game_alive() {
   local state
