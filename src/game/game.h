@@ -14,6 +14,7 @@ extern int score;
 extern int shipsLeft;            // score + shipsLeft == fleetSize, always
 extern bool gameOver;            // only ever goes from false to true
 extern char* hudText;            // the score while playing, an end message after
+extern char* const scoreBuffer;  // the array hudText starts at; never freed
 extern int fleetDirection;       // +1 toward +x, -1 toward -x
 extern float projectileSpeed;
 extern float turretStep;

@@ -4,7 +4,9 @@ Ship* fleet[fleetSize];
 // Static initialisation order matters: the cannon first, then the text array.
 PlayerShip player;
 // Zero-filled although the display always writes the score before showing it.
-char* hudText = new char[hudTextSize]();
+// Held in a pointer of its own so that it stays reachable after endGame.
+char* const scoreBuffer = new char[hudTextSize]();
+char* hudText = scoreBuffer;
 int score = 0;
 int shipsLeft = fleetSize;
 bool gameOver = false;

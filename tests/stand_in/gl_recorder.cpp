@@ -26,15 +26,16 @@ State& state() {
     return s;
 }
 
-Call& record(const char* name, std::initializer_list<double> args = {}) {
-    static Call discarded;
+// Null while recording is off, so that callers fill in nothing and the
+// stand-in allocates nothing.
+Call* record(const char* name, std::initializer_list<double> args = {}) {
     State& s = state();
     ++s.total;
     if (!s.recording) {
-        return discarded;
+        return nullptr;
     }
     s.calls.push_back(Call{name, std::vector<double>(args), nullptr, {}, nullptr});
-    return s.calls.back();
+    return &s.calls.back();
 }
 
 }  // namespace
@@ -108,9 +109,10 @@ void glMaterialfv(GLenum face, GLenum pname, const GLfloat* params) {
 }
 
 void glutInit(int* argc, char** argv) {
-    recorder::Call& c = record("glutInit", {static_cast<double>(*argc)});
-    c.pointer = argc;
-    c.text = (*argc > 0 && argv[0]) ? argv[0] : "";
+    if (recorder::Call* c = record("glutInit", {static_cast<double>(*argc)})) {
+        c->pointer = argc;
+        c->text = (*argc > 0 && argv[0]) ? argv[0] : "";
+    }
 }
 void glutDisplayFunc(void (*callback)()) {
     record("glutDisplayFunc");
@@ -146,10 +148,11 @@ float angleViewY = 0.0f;
 void init() { record("init"); }
 
 void textPrintf(float x, float y, void* font, const char* text, const float* color) {
-    recorder::Call& c = record("textPrintf", {x, y});
-    c.pointer = font;
-    c.text = text;
-    c.color = color;
+    if (recorder::Call* c = record("textPrintf", {x, y})) {
+        c->pointer = font;
+        c->text = text;
+        c->color = color;
+    }
 }
 
 void glutSolidCylinder(double length, double radius, int slices, int stacks) {

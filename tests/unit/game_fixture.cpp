@@ -3,8 +3,6 @@
 #include "support/support.h"
 
 void resetGame() {
-    // The array allocated at start-up; endGame points hudText elsewhere.
-    static char* const startupText = hudText;
     for (Ship*& ship : fleet) {
         if (ship) {
             ship->destroyProjectile();
@@ -17,7 +15,7 @@ void resetGame() {
     score = 0;
     shipsLeft = fleetSize;
     gameOver = false;
-    hudText = startupText;
+    hudText = scoreBuffer;
     fleetDirection = 1;
     support::angleViewX = 0.0f;
     support::angleViewY = 0.0f;

@@ -121,6 +121,8 @@ TEST_F(Input, KeysKeepWorkingWithoutLimitsAfterTheEnd) {
 
 using InputDeathTest = GameTest;
 
+// Under LeakSanitizer the child's exit also proves that an ended game leaves
+// nothing unreachable, the score array included.
 TEST_F(InputDeathTest, EscapeEndsTheProcessWithStatusZeroPlayingOrEnded) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(keyboard(27, 0, 0), ::testing::ExitedWithCode(0), "");

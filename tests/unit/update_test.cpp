@@ -317,13 +317,10 @@ TEST(Distance, IsEuclideanInAllThreeAxes) {
 }
 
 TEST_F(Update, EndGameTheLastCallStands) {
-    char* const array = hudText;
     endGame(false);
     endGame(true);
     EXPECT_TRUE(gameOver);
     EXPECT_STREQ(hudText, "You won! Press ESC to exit");
-    resetGame();
-    EXPECT_EQ(hudText, array);
 }
 
 }  // namespace
