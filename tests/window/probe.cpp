@@ -6,6 +6,7 @@
 //                                         the mask projected onto one axis:
 //                                         number of clusters, then their centres
 //   probe diff IMAGE IMAGE [REGION]       pixels that differ between two images
+//   probe size IMAGE                      width and height
 //
 // REGION is X0 Y0 X1 Y1 in window pixels, ends excluded; the default is the
 // whole image. CLASS is green, white, red or lit (anything not black).
@@ -197,11 +198,16 @@ void printDiff(const Image& a, const Image& b, const Region& region) {
     std::printf("%ld\n", count);
 }
 
-void usage() { die("usage: probe count|box CLASS IMAGE [REGION] | clusters CLASS IMAGE x|y [REGION] | diff A B [REGION]"); }
+void usage() { die("usage: probe count|box CLASS IMAGE [REGION] | clusters CLASS IMAGE x|y [REGION] | diff A B [REGION] | size IMAGE"); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "size") {
+        const Image image = readPpm(argv[2]);
+        std::printf("%d %d\n", image.width, image.height);
+        return 0;
+    }
     if (argc < 4) {
         usage();
     }
