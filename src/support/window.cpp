@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "support/support.h"
+#include "support/window_watch.h"
 
 namespace support {
 
@@ -152,6 +153,7 @@ void openWindow() {
     }
     glutCreateWindow(windowTitle);
     announceProcessId();
+    watchForWindowDestruction();
     if (multisampled) {
         glEnable(GL_MULTISAMPLE);
     }
