@@ -6,31 +6,35 @@ source "$(dirname "$0")/lib.sh"
 
 shot=$WORK/shot.ppm
 
-# The cannon's centre, doubled to stay in whole pixels.
-cannon_x2() {
+# Succeeds when the cannon's centre is $1 steps right of the start; a
+# quarter step is allowed. Sets moved (doubled pixels, to stay whole).
+cannon_at() {
   screenshot "$shot"
   read -r count x0 _ x1 _ < <(probe box lit "$shot" $((cx0 - unit)) "$band_top" "$width" "$height")
-  [ "$count" -gt 0 ] || fail "no cannon"
-  echo $((x0 + x1))
+  moved=$((x0 + x1 - start_x2))
+  local error=$((3 * moved - $1 * three_steps))
+  [ "$count" -gt 0 ] && [ "$error" -ge $((-three_steps / 4)) ] && [ "$error" -le $((three_steps / 4)) ]
 }
 
-# Steps of one unit, measured by the first move; a quarter step is allowed.
 expect_steps() {
-  local moved error
-  moved=$(($(cannon_x2) - start_x2))
-  error=$((3 * moved - $1 * three_steps))
-  [ "$error" -ge $((-three_steps / 4)) ] && [ "$error" -le $((three_steps / 4)) ] ||
-    fail "after $2 the cannon moved $((moved / 2)) pixels, not $1 steps of $((three_steps / 6))"
+  wait_for cannon_at "$1" || fail "after $2 the cannon moved $((moved / 2)) pixels, not $1 steps of $((three_steps / 6))"
 }
 
 barrel_box() {
-  screenshot "$1"
   probe box white "$1" $((cx0 - unit)) $((cy0 - unit)) $((cx1 + unit)) $((cy0 + unit / 3))
+}
+
+# Succeeds when the barrel's middle has moved a pixel and a half or more the way
+# $1 says (-1 left, 1 right) from ux0..ux1. Sets bx0 and bx1.
+barrel_turned() {
+  screenshot "$2"
+  read -r _ bx0 _ bx1 _ < <(barrel_box "$2")
+  [ $(($1 * (bx0 + bx1 - ux0 - ux1))) -ge 3 ]
 }
 
 xvfb_start
 game_start
-screenshot "$shot"
+wait_for window_drawn "$shot" || fail "nothing drawn"
 read -r width height < <(probe size "$shot")
 # The fleet stays far above the cannon for minutes, so the bottom quarter
 # of the window shows only the score and the cannon.
@@ -38,32 +42,38 @@ band_top=$((height * 3 / 4))
 read -r count cx0 cy0 cx1 cy1 < <(probe box lit "$shot" $((width / 2 - 30)) "$band_top" $((width / 2 + 30)) "$height")
 [ "$count" -gt 0 ] || fail "no cannon at the start"
 unit=$((cx1 - cx0 + 1))
+read -r _ ux0 _ ux1 _ < <(barrel_box "$shot")
 
 start_x2=$((cx0 + cx1))
-game_keys d d d && sleep 0.5
-three_steps=$(($(cannon_x2) - start_x2))
+three_steps=$((6 * unit))
+game_keys d d d
+# Measured once the cannon has gone at least two and a half body widths.
+wait_for cannon_at 3 || [ "$moved" -ge $((5 * unit)) ] || fail "d d d moved the cannon $((moved / 2)) pixels"
+three_steps=$moved
 step=$((three_steps / 6))
 # A step is the body's width, give or take its anti-aliased rim.
 [ $((step - unit)) -ge -2 ] && [ $((step - unit)) -le 2 ] || fail "d d d: steps of $step pixels, the body is $unit wide"
-game_keys a && sleep 0.5 && expect_steps 2 "then a"
-game_keys $(printf 'd %.0s' $(seq 30)) && sleep 0.5 && expect_steps 20 "30 more d (the field ends at 20)"
-game_keys $(printf 'a %.0s' $(seq 20)) && sleep 0.5 && expect_steps 0 "20 a"
+game_keys a && expect_steps 2 "then a"
+game_keys $(printf 'd %.0s' $(seq 30)) && expect_steps 20 "30 more d (the field ends at 20)"
+game_keys $(printf 'a %.0s' $(seq 20)) && expect_steps 0 "20 a"
 echo "cannon moves: ok (steps of $step pixels)"
 
-read -r _ ux0 _ ux1 _ < <(barrel_box "$WORK/upright.ppm")
-game_keys Left Left Left Left Left && sleep 0.5
-read -r _ lx0 _ lx1 _ < <(barrel_box "$WORK/left.ppm")
-[ $((lx0 + lx1)) -lt $((ux0 + ux1)) ] || fail "Left: barrel x=$ux0..$ux1 became $lx0..$lx1"
-game_keys $(printf 'Right %.0s' $(seq 10)) && sleep 0.5
-read -r _ rx0 _ rx1 _ < <(barrel_box "$WORK/right.ppm")
-[ $((rx0 + rx1)) -gt $((ux0 + ux1)) ] || fail "Right: barrel x=$ux0..$ux1 became $rx0..$rx1"
-echo "barrel turns: upright $ux0..$ux1, left $lx0..$lx1, right $rx0..$rx1"
+game_keys Left Left Left Left Left
+wait_for barrel_turned -1 "$WORK/left.ppm" || fail "Left: barrel x=$ux0..$ux1 became $bx0..$bx1"
+echo "barrel turns left: $ux0..$ux1 became $bx0..$bx1"
+game_keys $(printf 'Right %.0s' $(seq 10))
+wait_for barrel_turned 1 "$WORK/right.ppm" || fail "Right: barrel x=$ux0..$ux1 became $bx0..$bx1"
+echo "barrel turns right: $ux0..$ux1 became $bx0..$bx1"
 
-# 15 steps of 4 degrees reach the 60 degree limit; more must not turn it further.
-game_keys $(printf 'Left %.0s' $(seq 20)) && sleep 0.5
-barrel_box "$WORK/limit.ppm" >/dev/null
-game_keys Left Left Left Left Left && sleep 0.5
-barrel_box "$WORK/beyond.ppm" >/dev/null
+# 20 steps of 4 degrees from -20 reach the 60 degree limit; more must not
+# turn it further. Only a wait can show that nothing changes.
+game_keys $(printf 'Left %.0s' $(seq 20))
+wait_for barrel_turned -1 "$WORK/limit.ppm" || fail "Left: the barrel did not turn back"
+sleep 1
+screenshot "$WORK/limit.ppm"
+game_keys Left Left Left Left Left
+sleep 1
+screenshot "$WORK/beyond.ppm"
 area="$((cx0 - 2 * unit)) $((cy0 - 2 * unit)) $((cx1 + 2 * unit)) $((cy1 + 1))"
 # shellcheck disable=SC2086
 [ "$(probe diff "$WORK/limit.ppm" "$WORK/beyond.ppm" $area)" -eq 0 ] || fail "the barrel turned past its limit"

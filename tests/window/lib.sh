@@ -14,6 +14,8 @@
 #   shot_when FILE TEST...     runs the frozen game in short slices until a
 #                              screenshot FILE (PPM) passes TEST FILE
 #   probe ARGS...              the pixel probe ($SAUCERS_PROBE)
+#   wait_for TEST...           retries TEST for up to a minute
+#   window_drawn FILE          screenshot FILE (PPM); true if not all black
 
 set -euo pipefail
 
@@ -118,4 +120,18 @@ shot_when() {
     "$@" "$file" && return 0
   done
   fail "no screenshot passed: $*"
+}
+
+# Under parallel load a frame can take seconds: poll instead of sleeping.
+wait_for() {
+  for _ in $(seq 300); do
+    "$@" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+window_drawn() {
+  screenshot "$1"
+  [ "$(probe count lit "$1")" -gt 0 ]
 }

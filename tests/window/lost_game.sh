@@ -6,7 +6,7 @@ source "$(dirname "$0")/lib.sh"
 
 xvfb_start
 game_start
-screenshot "$WORK/start.ppm"
+wait_for window_drawn "$WORK/start.ppm" || fail "nothing drawn"
 read -r width height < <(probe size "$WORK/start.ppm")
 centre=$((width / 2))
 bottom=$((height * 3 / 4))
@@ -39,12 +39,14 @@ screenshot "$WORK/end2.ppm"
 [ "$(probe diff "$WORK/end1.ppm" "$WORK/end2.ppm")" -eq 0 ] || fail "the picture still changes after the end"
 
 unit=$((cx1 - cx0 + 1))
+cannon_moved() {
+  screenshot "$WORK/moved.ppm"
+  moved=$(probe diff "$WORK/end2.ppm" "$WORK/moved.ppm" $((cx0 + 2 * unit)) "$cy0" $((cx1 + 5 * unit)) $((cy1 + 1)))
+  [ "$moved" -gt $((unit * 4)) ]
+}
 game_keys d d d d
-sleep 1
-screenshot "$WORK/moved.ppm"
+wait_for cannon_moved || fail "only $moved pixels changed where the cannon should have moved to"
 # The cannon's body reaches into the top of the text line: compare below it.
 [ "$(probe diff "$WORK/end2.ppm" "$WORK/moved.ppm" 0 $((cy1 + 2)) "$width" $((ty1 + 1)))" -eq 0 ] ||
   fail "the end message changed"
-moved=$(probe diff "$WORK/end2.ppm" "$WORK/moved.ppm" $((cx0 + 2 * unit)) "$cy0" $((cx1 + 5 * unit)) $((cy1 + 1)))
-[ "$moved" -gt $((unit * 4)) ] || fail "only $moved pixels changed where the cannon should have moved to"
 echo "after the end, d moved the cannon: $moved pixels changed"
