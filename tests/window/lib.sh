@@ -15,7 +15,8 @@
 #                              screenshot FILE (PPM) passes TEST FILE
 #   probe ARGS...              the pixel probe ($SAUCERS_PROBE)
 #   wait_for TEST...           retries TEST for up to a minute
-#   window_drawn FILE          screenshot FILE (PPM); true if not all black
+#   frame_complete FILE        true if screenshot FILE is drawn top and bottom
+#   window_drawn FILE          screenshot FILE (PPM), then frame_complete
 
 set -euo pipefail
 
@@ -131,7 +132,16 @@ wait_for() {
   return 1
 }
 
+# Both the top and the bottom quarter must show, in case a screenshot
+# catches the first frame while it is still being copied to the window.
+frame_complete() {
+  local width height
+  read -r width height < <(probe size "$1")
+  [ "$(probe count lit "$1" 0 0 "$width" $((height / 4)))" -gt 0 ] &&
+    [ "$(probe count lit "$1" 0 $((height * 3 / 4)) "$width" "$height")" -gt 0 ]
+}
+
 window_drawn() {
   screenshot "$1"
-  [ "$(probe count lit "$1")" -gt 0 ]
+  frame_complete "$1"
 }

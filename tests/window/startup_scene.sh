@@ -4,12 +4,10 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
-drawn() { [ "$(probe count lit "$1")" -gt 0 ]; }
-
 xvfb_start
 game_launch
 shot=$WORK/start.ppm
-shot_when "$shot" drawn
+shot_when "$shot" frame_complete
 game_stop
 
 read -r width height < <(probe size "$shot")
