@@ -15,7 +15,8 @@ extern float angleViewY;
 void init();
 
 // Draws `text` literally at (x, y, 0) of the current frame in `color`
-// (red, green, blue) with a GLUT bitmap font, whatever the lighting. Leaves
+// (red, green, blue) with a GLUT bitmap font, whatever the lighting; the
+// line's top left is at that point. Leaves
 // matrix mode, projection, lighting and depth test as it found them.
 // Called once per frame, it also holds the loop to its steady frame rate.
 void textPrintf(float x, float y, void* font, const char* text, const float* color);

@@ -1,4 +1,4 @@
-#include <GL/glut.h>
+#include <GL/freeglut.h>
 
 #include "support/pacer.h"
 #include "support/support.h"
@@ -13,6 +13,9 @@ void textPrintf(float x, float y, void* font, const char* text, const float* col
     glDisable(GL_LIGHTING);
     glColor3fv(color);
     glRasterPos3f(x, y, 0.0f);
+    // The line hangs below (x, y) rather than standing on it, which keeps it
+    // clear of whatever is drawn just above the anchor.
+    glBitmap(0, 0, 0.0f, 0.0f, 0.0f, -static_cast<GLfloat>(glutBitmapHeight(font)), nullptr);
     for (const char* c = text; *c != '\0'; ++c) {
         glutBitmapCharacter(font, static_cast<unsigned char>(*c));
     }

@@ -10,7 +10,7 @@ shot=$WORK/shot.ppm
 # quarter step is allowed. Sets moved (doubled pixels, to stay whole).
 cannon_at() {
   screenshot "$shot"
-  read -r count x0 _ x1 _ < <(probe box lit "$shot" $((cx0 - unit)) "$band_top" "$width" "$height")
+  read -r count x0 _ x1 _ < <(probe box lit "$shot" $((cx0 - unit)) "$band_top" "$width" $((cy1 + 2)))
   moved=$((x0 + x1 - start_x2))
   local error=$((3 * moved - $1 * three_steps))
   [ "$count" -gt 0 ] && [ "$error" -ge $((-three_steps / 4)) ] && [ "$error" -le $((three_steps / 4)) ]
@@ -37,7 +37,8 @@ game_start
 wait_for window_drawn "$shot" || fail "nothing drawn"
 read -r width height < <(probe size "$shot")
 # The fleet stays far above the cannon for minutes, so the bottom quarter
-# of the window shows only the score and the cannon.
+# of the window shows only the score and the cannon; the score hangs below
+# the cannon, so the cannon's rows show the cannon alone.
 band_top=$((height * 3 / 4))
 read -r count cx0 cy0 cx1 cy1 < <(probe box lit "$shot" $((width / 2 - 30)) "$band_top" $((width / 2 + 30)) "$height")
 [ "$count" -gt 0 ] || fail "no cannon at the start"
