@@ -1,13 +1,11 @@
-// Puts the global game state back to how start-up leaves it, so that every
-// test starts from a fresh formation whatever ran before it in the process.
+// The fixture of the game's tests: a fresh formation and an empty recording.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "game/game.h"
+#include "game_reset.h"
 #include "gl_recorder.h"
-
-void resetGame();
 
 class GameTest : public ::testing::Test {
 protected:

@@ -1,10 +1,9 @@
 #include "game_reset.h"
 
 #include "game/game.h"
+#include "support/support.h"
 
 void resetGame() {
-    // endGame points hudText at a message; keep the start-up array.
-    static char* const startupText = hudText;
     for (Ship*& ship : fleet) {
         if (ship) {
             ship->destroyProjectile();
@@ -17,7 +16,9 @@ void resetGame() {
     score = 0;
     shipsLeft = fleetSize;
     gameOver = false;
-    hudText = startupText;
+    hudText = scoreBuffer;
     fleetDirection = 1;
+    support::angleViewX = 0.0f;
+    support::angleViewY = 0.0f;
     createFleet();
 }
