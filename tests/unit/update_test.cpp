@@ -217,6 +217,26 @@ TEST_F(Update, CannonShotLeavesSidewaysPastTwenty) {
     EXPECT_EQ(player.projectile, nullptr);
 }
 
+// The last saucer of an otherwise destroyed fleet, standing still at `at`.
+Ship& leaveOneStillSaucer(int index, const Vec3& at) {
+    for (Ship* ship : fleet) {
+        ship->active = false;
+        ship->step.x = 0.0f;
+    }
+    Ship& last = *fleet[index];
+    last.active = true;
+    last.position = at;
+    shipsLeft = 1;
+    score = fleetSize - 1;
+    return last;
+}
+
+// The cannon's shot, straight up from the cannon's x at height `y`.
+void fireFromHeight(float y) {
+    player.fire();
+    player.projectile->position.y = y;
+}
+
 struct HitFixture {
     float shotY;  // shot position before the call; it then moves up by 0.5
     bool hit;
@@ -227,17 +247,8 @@ TEST_F(Update, HitNeedsADistanceStrictlyBelowHalfAUnit) {
     for (const HitFixture& c : cases) {
         SCOPED_TRACE(c.shotY);
         resetGame();
-        for (Ship* ship : fleet) {
-            ship->step.x = 0.0f;
-            ship->active = false;
-        }
-        Ship& target = *fleet[20];
-        target.active = true;
-        target.position = {0.0f, 10.0f, 0.0f};
-        shipsLeft = 1;
-        score = 49;
-        player.fire();
-        player.projectile->position.y = c.shotY;
+        const Ship& target = leaveOneStillSaucer(20, {0.0f, 10.0f, 0.0f});
+        fireFromHeight(c.shotY);
         idle();
         // After the move the shot is at shotY + 0.5: exactly 0.5 below 10 is no hit.
         EXPECT_EQ(target.active, !c.hit);
@@ -278,17 +289,8 @@ TEST_F(Update, SaucerShotsFlyOnButADestroyedSaucersShotNeverMovesAgain) {
 }
 
 TEST_F(Update, WinningHitStandsOverALossInTheSameCall) {
-    for (Ship* ship : fleet) {
-        ship->active = false;
-        ship->step.x = 0.0f;
-    }
-    Ship& last = *fleet[0];
-    last.active = true;
-    last.position = {0.0f, 0.4f, 0.0f};
-    shipsLeft = 1;
-    score = 49;
-    player.fire();
-    player.projectile->position.y = 0.0f;
+    leaveOneStillSaucer(0, {0.0f, 0.4f, 0.0f});
+    fireFromHeight(0.0f);
     idle();
     EXPECT_TRUE(gameOver);
     EXPECT_STREQ(hudText, "You won! Press ESC to exit");
