@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "support/support.h"
+#include "support/window_identity.h"
 #include "support/window_watch.h"
 
 namespace support {
@@ -151,8 +152,10 @@ void openWindow() {
     if (glutGet(GLUT_INIT_WINDOW_X) < 0 && glutGet(GLUT_INIT_WINDOW_Y) < 0) {
         glutInitWindowPosition(0, 0);
     }
+    identifyNextWindow();
     glutCreateWindow(windowTitle);
     announceProcessId();
+    announceIdentity();
     watchForWindowDestruction();
     if (multisampled) {
         glEnable(GL_MULTISAMPLE);
