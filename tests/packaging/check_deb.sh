@@ -25,6 +25,7 @@ echo "Depends: $depends"
 # Split into bare package names, one a line.
 echo "$depends" | tr ',|' '\n\n' | sed 's/(.*//; s/ //g' | sort -u >"$WORK/depends"
 grep -q '^libglut' "$WORK/depends" || bad "Depends has no libglut package: $depends"
+grep -q '^libopenal' "$WORK/depends" || bad "Depends has no libopenal package: $depends"
 
 # The file list must match a plain install under /usr, file for file.
 dpkg-deb -c "$deb" >"$WORK/contents"
