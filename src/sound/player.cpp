@@ -23,7 +23,7 @@ struct Pool {
     int next;
 };
 
-struct Device {
+struct Output {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     ALuint buffers[clipCount] = {};
@@ -34,7 +34,7 @@ struct Device {
     bool on = false;
 };
 
-Device out;
+Output out;
 
 Pool* pools[] = {&out.shots, &out.volleys, &out.bursts, &out.phrases};
 

@@ -28,15 +28,17 @@ struct Noise {
     }
 };
 
-// Rises from zero, decays, and fades to exactly zero at `length`.
-float envelope(int i, int length, float attack, float decay) {
+// From zero over `attack` seconds, and to exactly zero at `length`.
+float edges(int i, int length, float attack) {
     const float t = secondsAt(i);
     const float rise = t < attack ? t / attack : 1.0f;
     const int fade = samplesFor(fadeOut);
     const int left = length - 1 - i;
-    const float tail = left < fade ? 0.5f - 0.5f * std::cos(pi * static_cast<float>(left) / fade) : 1.0f;
-    return rise * std::exp(-t / decay) * tail;
+    return left < fade ? rise * (0.5f - 0.5f * std::cos(pi * static_cast<float>(left) / fade)) : rise;
 }
+
+// Per-sample factor of an exponential decay with time constant `seconds`.
+double decayStep(float seconds) { return std::exp(-1.0 / (double(seconds) * sampleRate)); }
 
 struct Tone {
     float fromHz, toHz;  // an exponential glide over the tone's length
@@ -44,16 +46,37 @@ struct Tone {
     float attack, decay;
 };
 
+// The oscillator is a unit phasor turned a little each sample; the glide
+// retunes the turn every few samples, and the harmonics come from the
+// phasor's sine and cosine. Only multiplications in the loop: start-up stays
+// quick.
 void addTone(std::vector<float>& out, float startSeconds, float seconds, const Tone& tone, float gain) {
+    constexpr int retune = 16;  // samples; the glide's steps stay far below a cent each
     const int start = samplesFor(startSeconds);
     const int length = std::min(samplesFor(seconds), static_cast<int>(out.size()) - start);
-    const float glide = std::log(tone.toHz / tone.fromHz) / seconds;
-    float phase = 0.0f;
+    const double glide = std::pow(double(tone.toHz) / tone.fromHz, 1.0 / samplesFor(seconds));
+    const double decay = decayStep(tone.decay);
+    double hz = tone.fromHz;
+    double level = gain;
+    double cosine = 1.0, sine = 0.0;
+    double turnCos = 1.0, turnSin = 0.0;
     for (int i = 0; i < length; ++i) {
-        const float hz = tone.fromHz * std::exp(glide * secondsAt(i));
-        phase = std::fmod(phase + 2.0f * pi * hz / sampleRate, 2.0f * pi);
-        const float wave = std::sin(phase) + tone.second * std::sin(2.0f * phase) + tone.third * std::sin(3.0f * phase);
-        out[start + i] += gain * wave * envelope(i, length, tone.attack, tone.decay);
+        if (i % retune == 0) {
+            const double turn = 2.0 * pi * hz / sampleRate;
+            turnCos = std::cos(turn);
+            turnSin = std::sin(turn);
+            const double size = std::sqrt(cosine * cosine + sine * sine);
+            cosine /= size;
+            sine /= size;
+        }
+        const double c = cosine * turnCos - sine * turnSin;
+        sine = sine * turnCos + cosine * turnSin;
+        cosine = c;
+        const float s = static_cast<float>(sine);
+        const float wave = s + tone.second * 2.0f * s * static_cast<float>(cosine) + tone.third * (3.0f - 4.0f * s * s) * s;
+        out[start + i] += static_cast<float>(level) * wave * edges(i, length, tone.attack);
+        hz *= glide;
+        level *= decay;
     }
 }
 
@@ -116,15 +139,19 @@ std::vector<float> burst() {
     std::vector<float> out(samplesFor(length));
     const int n = static_cast<int>(out.size());
     Noise noise;
+    const double closing = decayStep(0.08f);
+    const double decay = decayStep(0.09f);
+    double opening = 2500.0;  // Hz above the filter's floor of 200
+    double level = 1.0;
     float once = 0.0f;
     float twice = 0.0f;  // two poles: no hiss left on top
     for (int i = 0; i < n; ++i) {
-        const float t = secondsAt(i);
-        const float cutoff = 2500.0f * std::exp(-t / 0.08f) + 200.0f;
-        const float pole = 1.0f - std::exp(-2.0f * pi * cutoff / sampleRate);
+        const float pole = static_cast<float>(1.0 - std::exp(-2.0 * pi * (opening + 200.0) / sampleRate));
         once += pole * (noise.next() - once);
         twice += pole * (once - twice);
-        out[i] = twice * envelope(i, n, 0.002f, 0.09f);
+        out[i] = twice * static_cast<float>(level) * edges(i, n, 0.002f);
+        opening *= closing;
+        level *= decay;
     }
     addTone(out, 0.0f, length, {150.0f, 45.0f, 0.2f, 0.0f, 0.003f, 0.12f}, 0.5f);
     scaleToPeak(out, 0.5f);

@@ -33,7 +33,7 @@ test_frames_past() { [ "$(wav_frames)" -ge "$1" ]; }
 
 amplitudes() {
   awk -F: '/Maximum amplitude/ { max = $2 } /Minimum amplitude/ { min = -$2 }
-    /RMS +amplitude/ { rms = $2 } END { printf "%.6f %.6f\n", (max > min ? max : min), rms }'
+    /RMS +amplitude/ { rms = $2 } END { peak = (max > min ? max : min); printf "%.6f %.6f\n", (peak > 0 ? peak : 0), rms }'
 }
 
 wav_stat() {
