@@ -118,7 +118,7 @@ void start() {
     quietAudioSystemLog();
     if (!openDevice()) {
         closeDevice();
-        std::fputs("saucers: no sound device, playing without sound\n", stderr);
+        std::fputs("saucers: no sound device; sound is off\n", stderr);
         return;
     }
     out.on = true;
