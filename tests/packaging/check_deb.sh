@@ -27,6 +27,7 @@ echo "Depends: $depends"
 # Split into bare package names, one a line.
 echo "$depends" | tr ',|' '\n\n' | sed 's/(.*//; s/ //g' | sort -u >"$WORK/depends"
 grep -q '^libglut' "$WORK/depends" || bad "Depends has no libglut package: $depends"
+grep -q '^libopenal' "$WORK/depends" || bad "Depends has no libopenal package: $depends"
 
 # The package holds a plain install under /usr, file for file, but in
 # Debian's form: the game in usr/games, the manual page compressed, and a
