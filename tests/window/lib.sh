@@ -4,6 +4,7 @@
 #
 #   xvfb_start                 private X server; sets DISPLAY and XVFB_PID
 #   game_start [VAR=value...]  runs $SAUCERS_BIN unpaced; sets GAME_PID, WID
+#   GAME_ARGS=(...)            command-line arguments for the next start
 #   game_keys KEY...           xdotool keys sent to the game's window
 #   screenshot FILE            the game window as PNG
 #   game_stop                  ends the game by its process id
@@ -25,6 +26,7 @@ WORK=$(mktemp -d "${TMPDIR:-/tmp}/saucers-window.XXXXXX")
 XVFB_PID=
 GAME_PID=
 WID=
+GAME_ARGS=()
 
 fail() {
   echo "FAIL: $*" >&2
@@ -56,7 +58,7 @@ xvfb_start() {
 }
 
 game_start() {
-  env SAUCERS_FPS=0 "$@" "$SAUCERS_BIN" >"$WORK/game.out" 2>&1 &
+  env SAUCERS_FPS=0 "$@" "$SAUCERS_BIN" "${GAME_ARGS[@]}" >"$WORK/game.out" 2>&1 &
   GAME_PID=$!
   WID=$(timeout 15 xdotool search --sync --pid "$GAME_PID" 2>/dev/null | head -n1) || true
   [ -n "$WID" ] || fail "no window for process $GAME_PID: $(cat "$WORK/game.out")"
@@ -97,7 +99,7 @@ game_thaw() { kill -CONT "$GAME_PID"; }
 # Unpaced, the fleet moves too fast to wait for a fixed time: the window is
 # looked for at once and the game frozen before its first frame is drawn.
 game_launch() {
-  env SAUCERS_FPS=0 "$@" "$SAUCERS_BIN" >"$WORK/game.out" 2>&1 &
+  env SAUCERS_FPS=0 "$@" "$SAUCERS_BIN" "${GAME_ARGS[@]}" >"$WORK/game.out" 2>&1 &
   GAME_PID=$!
   for _ in $(seq 1000); do
     WID=$(xdotool search --pid "$GAME_PID" 2>/dev/null | head -n1) || true
