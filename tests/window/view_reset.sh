@@ -13,7 +13,7 @@ fleet_rows() {
 
 # Succeeds when each row's left and right ends stand at the same height.
 rows_level() {
-  local y half x0 x1 third left right
+  local y x0 x1 third ly0 ly1 ry0 ry1 left right
   for y in "${rowY[@]}"; do
     read -r _ x0 _ x1 _ < <(probe box green "$1" 0 $((y - half_spacing)) "$width" $((y + half_spacing)))
     third=$(((x1 - x0) / 3))
