@@ -49,8 +49,11 @@ _cleanup() {
 }
 trap _cleanup EXIT
 
+# -noreset: by default the server resets whenever its last client leaves
+# (each short xdotool or xwininfo call), and a game connecting just then is
+# refused with "failed to open display".
 xvfb_start() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$WORK/display" 2>"$WORK/xvfb.log" &
   XVFB_PID=$!
   for _ in $(seq 200); do [ -s "$WORK/display" ] && break; sleep 0.05; done
   [ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
