@@ -6,23 +6,16 @@
 #include <unistd.h>
 
 #include "support/support.h"
+#include "support/view.h"
+#include "support/window_geometry.h"
 #include "support/window_identity.h"
 #include "support/window_watch.h"
 
 namespace support {
 
-// A slight tilt, the top of the field toward the viewer, so that the saucers
-// show their domes and the scene reads as 3-D.
-float angleViewX = 12.0f;
-float angleViewY = 0.0f;
-
 namespace {
 
-// Fits a 1366x768 screen with its title bar and panel.
-constexpr int windowWidth = 1280;
-constexpr int windowHeight = 640;
 const char* const windowTitle = "Saucers";
-constexpr int glutDefaultSize = 300;  // what freeglut reports when no size was asked for
 
 // What must stay in view, in eye coordinates on the plane of the play field
 // (the scene is moved 5 down and 30 away): the field from x -20 to 20 with
@@ -35,18 +28,6 @@ constexpr double viewBottom = -10.5;
 constexpr double viewTop = 18.5;
 constexpr double nearPlane = 5.0;
 constexpr double farPlane = 100.0;
-
-constexpr float dragDegreesPerPixel = 0.3f;
-constexpr float minAngleViewX = -60.0f;
-constexpr float maxAngleViewX = 30.0f;
-constexpr float maxAngleViewY = 45.0f;
-
-struct Drag {
-    bool active = false;
-    int x = 0;
-    int y = 0;
-};
-Drag drag;
 
 // An off-axis frustum that keeps the whole view rectangle visible at any
 // window shape without stretching it: the tighter axis fits, the other grows.
@@ -73,24 +54,6 @@ void setProjection(int width, int height) {
 void reshape(int width, int height) {
     glViewport(0, 0, width, height);
     setProjection(width, height);
-}
-
-void mouse(int button, int state, int x, int y) {
-    if (button == GLUT_LEFT_BUTTON) {
-        drag.active = state == GLUT_DOWN;
-        drag.x = x;
-        drag.y = y;
-    }
-}
-
-void motion(int x, int y) {
-    if (!drag.active) {
-        return;
-    }
-    angleViewY = std::clamp(angleViewY + (x - drag.x) * dragDegreesPerPixel, -maxAngleViewY, maxAngleViewY);
-    angleViewX = std::clamp(angleViewX + (y - drag.y) * dragDegreesPerPixel, minAngleViewX, maxAngleViewX);
-    drag.x = x;
-    drag.y = y;
 }
 
 void setLight(GLenum light, const GLfloat (&direction)[4], GLfloat ambient, GLfloat diffuse, GLfloat specular) {
@@ -142,16 +105,14 @@ void openWindow() {
     if (!multisampled) {
         glutInitDisplayMode(plain);
     }
-    // A size or position given with -geometry wins. Without a window manager
-    // freeglut's default position leaves the last row and column off screen.
-    const int askedWidth = glutGet(GLUT_INIT_WINDOW_WIDTH);
-    const int askedHeight = glutGet(GLUT_INIT_WINDOW_HEIGHT);
-    if (askedWidth <= 1 || askedHeight <= 1 || (askedWidth == glutDefaultSize && askedHeight == glutDefaultSize)) {
-        glutInitWindowSize(windowWidth, windowHeight);
-    }
-    if (glutGet(GLUT_INIT_WINDOW_X) < 0 && glutGet(GLUT_INIT_WINDOW_Y) < 0) {
-        glutInitWindowPosition(0, 0);
-    }
+    // A size or position given with -geometry wins where the screen holds it.
+    // Without a window manager freeglut's default position, (-1, -1), would
+    // leave the last row and column off screen.
+    const WindowPlace window = fitWindow(glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT),
+                                         {glutGet(GLUT_INIT_WINDOW_X), glutGet(GLUT_INIT_WINDOW_Y),
+                                          glutGet(GLUT_INIT_WINDOW_WIDTH), glutGet(GLUT_INIT_WINDOW_HEIGHT)});
+    glutInitWindowSize(window.width, window.height);
+    glutInitWindowPosition(window.x, window.y);
     identifyNextWindow();
     glutCreateWindow(windowTitle);
     announceProcessId();
@@ -174,8 +135,8 @@ void init() {
     setProjection(glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT));
     glLoadIdentity();
     glutReshapeFunc(reshape);
-    glutMouseFunc(mouse);
-    glutMotionFunc(motion);
+    glutMouseFunc(viewMouse);
+    glutMotionFunc(viewMotion);
 }
 
 }  // namespace support
