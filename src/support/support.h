@@ -1,4 +1,4 @@
-// Our window, view, text and cylinder layer over freeglut. The game uses
+// Our window, view, text and shapes layer over freeglut. The game uses
 // only what is declared here.
 #pragma once
 
@@ -24,5 +24,11 @@ void textPrintf(float x, float y, void* font, const char* text, const float* col
 // A closed solid cylinder of the given length along the y axis and the given
 // radius, centred on the origin, drawn with the current material.
 void glutSolidCylinder(double length, double radius, int slices, int stacks);
+
+// The same sphere and cube as freeglut's calls of these names (a sphere with
+// its poles on the z axis, a cube centred on the origin), built once per
+// shape and drawn with the current material.
+void glutSolidSphere(double radius, int slices, int stacks);
+void glutSolidCube(double size);
 
 }  // namespace support
