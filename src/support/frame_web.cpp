@@ -2,7 +2,7 @@
 // its own, at the display's rate, and Emscripten's GLUT would call the idle
 // function from a timer at its own pace: so the idle function is kept here
 // and called after the swap when the step hold says a step is due.
-#include <emscripten.h>
+#include <emscripten/emscripten.h>
 
 #include <GL/glut.h>
 
@@ -18,14 +18,16 @@ support::StepHold stepHold;
 
 extern "C" {
 
+// In the page's text_overlay.js.
+void saucersShowFrame(const char* text, float left, float baseline, float red, float green, float blue, bool stepped);
+
 void glutIdleFunc(void (*step)()) { gameStep = step; }
 
 // After the frame, as in freeglut's loop, where the idle call follows the display.
 void glutSwapBuffers() {
     const bool step = gameStep && support::stepDue(stepHold, emscripten_get_now());
     const support::FrameText& text = support::frameText();
-    EM_ASM({ Module.saucersFrame(UTF8ToString($0), $1, $2, $3, $4, $5, $6); }, text.text, text.left, text.baseline,
-           text.color[0], text.color[1], text.color[2], step);
+    saucersShowFrame(text.text, text.left, text.baseline, text.color[0], text.color[1], text.color[2], step);
     if (step) {
         gameStep();
     }

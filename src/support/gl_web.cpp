@@ -7,7 +7,10 @@ extern "C" {
 // Only its address is used: the browser's text does not draw GLUT fonts.
 void* glutBitmapTimesRoman24 = nullptr;
 
-void glMateriali(GLenum face, GLenum name, GLint value) { glMaterialf(face, name, static_cast<GLfloat>(value)); }
+void glMateriali(GLenum face, GLenum name, GLint value) {
+    const GLfloat asFloat = static_cast<GLfloat>(value);
+    glMaterialfv(face, name, &asFloat);
+}
 
 // The emulation cannot report client state, and only the meshes draw from
 // client arrays, turning on the vertex and normal arrays inside a push: so

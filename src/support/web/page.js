@@ -1,5 +1,6 @@
-// The page around the game: the canvas, the line of text over it, and what
-// the page shows when the game ends. Runs before the game's own script.
+// The page around the game: the canvas, the lighting fix, and what the page
+// shows when the game ends. Runs before the game's own script; the line of
+// text over the canvas is in text_overlay.js.
 
 Module.canvas = document.getElementById('canvas');
 
@@ -15,48 +16,16 @@ Module.canvas = document.getElementById('canvas');
   };
 })();
 
-// Called once per frame, at the swap, with the line textPrintf placed:
-// its left end and baseline in canvas pixels. Counts frames and steps so
-// that tests and benchmarks can read the page's pace.
-Module.frames = 0;
-Module.steps = 0;
-(function () {
-  var hud = document.getElementById('hud');
-  var shown = { text: null, left: NaN, top: NaN, color: null, scale: NaN };
-  var fontPixels = 24;
-  var ascent = null;
-
-  function fontAscent() {
-    var context = document.createElement('canvas').getContext('2d');
-    context.font = fontPixels + 'px ' + getComputedStyle(hud).fontFamily;
-    var metrics = context.measureText('0');
-    hud.style.lineHeight = (metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent) / fontPixels;
-    return metrics.fontBoundingBoxAscent;
-  }
-
-  Module.saucersFrame = function (text, left, baseline, red, green, blue, stepped) {
-    Module.frames += 1;
-    if (stepped) Module.steps += 1;
-    if (ascent === null) ascent = fontAscent();
-    var scale = Module.canvas.clientWidth / Module.canvas.width;
-    var top = baseline - ascent;
-    var color = 'rgb(' + [red, green, blue].map(function (c) { return Math.round(255 * c); }).join(',') + ')';
-    if (text !== shown.text) hud.textContent = shown.text = text;
-    if (left !== shown.left || top !== shown.top || scale !== shown.scale) {
-      hud.style.transform = 'translate(' + left * scale + 'px,' + top * scale + 'px)';
-      hud.style.fontSize = fontPixels * scale + 'px';
-      shown.left = left; shown.top = top; shown.scale = scale;
-    }
-    if (color !== shown.color) hud.style.color = shown.color = color;
-  };
-})();
-
-// Escape ends the game with exit(0): the loop stops, and the page says so.
-Module.onExit = function () {
+// Escape ends the game with exit(0), which reaches the page here. Marking
+// the program aborted, as Emscripten does when its runtime exits, stops the
+// frames; the page then says that the game has ended.
+Module.quit = function (status, exitStatus) {
+  ABORT = true;
   document.getElementById('ended').classList.add('shown');
+  throw exitStatus;
 };
-// exit() unwinds the key handler that called it with an ExitStatus, which
-// is how the game ends, not an error.
+// That exit unwinds the key handler that called it with an ExitStatus: how
+// the game ends, not an error.
 window.addEventListener('error', function (event) {
-  if (typeof ExitStatus !== 'undefined' && event.error instanceof ExitStatus) event.preventDefault();
+  if (event.error instanceof ExitStatus) event.preventDefault();
 });
