@@ -3,8 +3,9 @@
 // the benchmark. Needs Node 20 run with --experimental-websocket.
 import { spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, existsSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { extname, join, normalize } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 
 const chromium = process.env.SAUCERS_CHROMIUM || 'chromium';
@@ -18,6 +19,25 @@ const keys = {
   Right: { key: 'ArrowRight', code: 'ArrowRight', keyCode: 39 },
   Escape: { key: 'Escape', code: 'Escape', keyCode: 27 },
 };
+
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+
+// Serves the files of `folder` on 127.0.0.1 at a free port; resolves to the
+// server, with its address in `url`. Anything else is a 404.
+export async function serveFolder(folder) {
+  const server = createServer((request, response) => {
+    const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname)).replace(/^\/+/, '') || 'index.html';
+    const file = join(folder, path);
+    if (path.startsWith('..') || !existsSync(file) || !types[extname(file)]) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': types[extname(file)] }).end(readFileSync(file));
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  server.url = `http://127.0.0.1:${server.address().port}/`;
+  return server;
+}
 
 export async function waitFor(what, test, seconds = 30) {
   const end = Date.now() + seconds * 1000;
@@ -100,8 +120,11 @@ class Page {
     return path;
   }
 
-  async releaseFrames() {
-    await this.evaluate('window.releaseFrames && window.releaseFrames()');
+  // Lets `frames` more frames be drawn (null: no limit), and returns once
+  // the page is waiting for the next one after those.
+  async allowFrames(frames) {
+    await this.evaluate(`allowFrames(${frames})`);
+    if (frames !== null) await waitFor('the page to wait for a frame', () => this.evaluate('heldFrames() > 0'));
   }
 
   // Console lines of level error, and uncaught exceptions.
@@ -164,9 +187,9 @@ export async function launch({ width = 1400, height = 1000 } = {}) {
   return page;
 }
 
-// Installed before the page's scripts: lets `budget` animation frames
-// through, then holds further ones until releaseFrames(), so that a test can
-// look at the first frame while the game waits.
+// Installed before the page's scripts: lets animation frames through while
+// a budget lasts (null: no limit), and holds the rest until allowFrames()
+// gives more, so that a test can look at one frame while the game waits.
 function frameGate(budget) {
   const request = window.requestAnimationFrame.bind(window);
   let held = [];
@@ -179,21 +202,19 @@ function frameGate(budget) {
     held.push(callback);
     return 0;
   };
-  window.releaseFrames = () => {
-    left = null;
+  window.heldFrames = () => held.length;
+  window.allowFrames = (frames) => {
+    left = frames;
     const callbacks = held;
     held = [];
-    for (const callback of callbacks) request(callback);
+    for (const callback of callbacks) window.requestAnimationFrame(callback);
   };
 }
 
-// Loads `url` and waits until the game has drawn `frames` frames; with
-// `holdAfter`, the page draws that many frames and then waits for
-// page.releaseFrames().
-export async function openGame(page, url, frames = 1, holdAfter = null) {
-  if (holdAfter !== null) {
-    await page.send('Page.addScriptToEvaluateOnNewDocument', { source: `(${frameGate})(${holdAfter})` });
-  }
+// Loads `url` and waits until the game has drawn `frames` frames. The page
+// draws `budget` frames (null: no limit) and then waits for allowFrames.
+export async function openGame(page, url, frames = 1, budget = null) {
+  await page.send('Page.addScriptToEvaluateOnNewDocument', { source: `(${frameGate})(${budget})` });
   const loaded = new Promise((resolve) => {
     const listener = (message) => {
       if (message.method === 'Page.loadEventFired') {

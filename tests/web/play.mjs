@@ -1,0 +1,92 @@
+// Plays the web build in headless Chromium and leaves canvas screenshots
+// (PNG) in OUT for the test scripts to check by pixels.
+//
+//   node --experimental-websocket play.mjs SITE OUT first-frame
+//       first.png: the first frame, with the page held there.
+//   node --experimental-websocket play.mjs SITE OUT keys
+//       start.png; moved.png after d d d; turned.png after five Left;
+//       fired.png three steps after space; then Escape, and ended.png of the
+//       whole page.
+//
+// Fails on any console error or uncaught exception, and when Escape does
+// not end the game with the page saying so.
+import { launch, openGame, serveFolder, waitFor } from './browser.mjs';
+import { join } from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
+
+const [site, out, mode] = process.argv.slice(2);
+if (!site || !out || !['first-frame', 'keys'].includes(mode)) {
+  console.error('usage: play.mjs SITE OUT first-frame|keys');
+  process.exit(2);
+}
+
+const counts = (page) => page.evaluate('({ frames: Module.frames, steps: Module.steps })');
+
+// Frames are drawn at whatever rate the software renderer manages; a key
+// acts before the next frame, so two frames later it shows.
+async function afterFrames(page, n) {
+  const { frames } = await counts(page);
+  await waitFor(`${n} more frames`, async () => (await counts(page)).frames >= frames + n);
+}
+
+async function firstFrame(page, server) {
+  await openGame(page, server.url, 1, 1);
+  const held = await counts(page);
+  await page.screenshotCanvas(join(out, 'first.png'));
+  if (held.frames !== 1) throw new Error(`the page drew ${held.frames} frames while held at the first`);
+  console.log(`first frame held: ${held.frames} frame, ${held.steps} step`);
+}
+
+async function keys(page, server) {
+  await openGame(page, server.url, 2);
+  await page.screenshotCanvas(join(out, 'start.png'));
+  await page.keys('d', 'd', 'd');
+  await afterFrames(page, 2);
+  await page.screenshotCanvas(join(out, 'moved.png'));
+  await page.keys('Left', 'Left', 'Left', 'Left', 'Left');
+  await afterFrames(page, 2);
+  await page.screenshotCanvas(join(out, 'turned.png'));
+  // Shots start inside the saucers' bodies and the cannon's: the frame
+  // drawn after three steps, when they have flown a unit and a half. A
+  // frame's step is counted at its swap and made after it.
+  await page.allowFrames(0);
+  await page.key('space');
+  const fired = await counts(page);
+  while ((await counts(page)).steps < fired.steps + 4) await page.allowFrames(1);
+  await page.screenshotCanvas(join(out, 'fired.png'));
+  await page.allowFrames(null);
+  const scroll = await page.evaluate('scrollY');
+  if (scroll !== 0) throw new Error(`the keys scrolled the page to ${scroll}`);
+
+  await page.key('Escape');
+  await waitFor('the page to say the game has ended', () =>
+    page.evaluate("getComputedStyle(document.getElementById('ended')).display !== 'none'"));
+  const ended = await counts(page);
+  // The loop has stopped: a while later no frame has been drawn.
+  await sleep(1000);
+  const later = await counts(page);
+  if (later.frames !== ended.frames) throw new Error(`${later.frames - ended.frames} frames drawn after Escape`);
+  const message = await page.evaluate("document.getElementById('ended').textContent");
+  if (!/ended/.test(message) || !/[Rr]eload/.test(message)) throw new Error(`the end message reads "${message}"`);
+  await page.screenshotPage(join(out, 'ended.png'));
+  console.log(`keys: ${ended.frames} frames, ${ended.steps} steps before Escape; the page says: ${message}`);
+}
+
+const server = await serveFolder(site);
+const page = await launch();
+let failed = false;
+try {
+  await (mode === 'keys' ? keys : firstFrame)(page, server);
+} catch (error) {
+  console.error(`FAIL: ${error.message}`);
+  failed = true;
+} finally {
+  const errors = page.errors();
+  if (errors.length > 0) {
+    console.error(`FAIL: console errors:\n  ${errors.join('\n  ')}`);
+    failed = true;
+  }
+  await page.close();
+  server.close();
+}
+process.exit(failed ? 1 : 0);
