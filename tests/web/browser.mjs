@@ -101,6 +101,18 @@ class Page {
     await this.send('Input.dispatchKeyEvent', { type: 'keyUp', ...common });
   }
 
+  // A drag with the left button from (x, y) by (dx, dy) in page pixels, in
+  // `moves` steps.
+  async drag(x, y, dx, dy, moves = 10) {
+    const mouse = (type, px, py, extra = {}) =>
+      this.send('Input.dispatchMouseEvent', { type, x: px, y: py, button: 'left', ...extra });
+    await mouse('mousePressed', x, y, { buttons: 1, clickCount: 1 });
+    for (let i = 1; i <= moves; ++i) {
+      await mouse('mouseMoved', x + (dx * i) / moves, y + (dy * i) / moves, { buttons: 1 });
+    }
+    await mouse('mouseReleased', x + dx, y + dy, { buttons: 0, clickCount: 1 });
+  }
+
   async keys(...names) {
     for (const name of names) await this.key(name);
   }

@@ -2,14 +2,15 @@
 # Keys reach the game through the DevTools protocol as a player's would:
 # d moves the cannon right, Left turns its barrel left, space puts the
 # cannon's shot and the fleet's shots on screen, Escape ends the game and
-# the page says so. No console errors on the way (play.mjs checks).
+# the page says so; a drag with the left button turns the view. No console
+# errors on the way (play.mjs checks).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../window/lib.sh"
 source "$here/lib.sh"
 
 play keys
-for name in start moved turned fired; do as_ppm "$name"; done
+for name in start moved turned fired dragged; do as_ppm "$name"; done
 read -r width height < <(probe size "$WORK/start.ppm")
 # The fleet stays far above the cannon: the bottom quarter shows only the
 # cannon and, below it, the score.
@@ -48,3 +49,12 @@ centre=$(((mx0 + mx1) / 2))
 [ "$(probe count red "$WORK/fired.ppm" $((centre - 6 * unit)) $((sy0 - 4 * unit)) "$centre" $((sy1 + 1)))" -gt 0 ] ||
   fail "no cannon shot up and left of the cannon, where the barrel points"
 echo "space: the cannon's shot and 5 rows of saucer shots on screen"
+
+# Dragging down tilts the top of the field toward the viewer: the rows of
+# saucers draw apart.
+read -r rows rowY < <(probe clusters green "$WORK/dragged.ppm" y)
+read -r -a rowY <<<"$rowY"
+[ "$rows" -eq 5 ] || fail "$rows rows of saucers after the drag"
+tilted=$(((rowY[4] - rowY[0]) / 4))
+[ "$tilted" -ge $((spacing + 3)) ] || fail "after a drag down the rows are $tilted pixels apart, $spacing before"
+echo "drag: rows $spacing pixels apart became $tilted"

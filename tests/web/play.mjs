@@ -5,8 +5,8 @@
 //       first.png: the first frame, with the page held there.
 //   node --experimental-websocket play.mjs SITE OUT keys
 //       start.png; moved.png after d d d; turned.png after five Left;
-//       fired.png three steps after space; then Escape, and ended.png of the
-//       whole page.
+//       fired.png three steps after space; dragged.png after a drag down;
+//       then Escape, and ended.png of the whole page.
 //
 // Fails on any console error or uncaught exception, and when Escape does
 // not end the game with the page saying so.
@@ -55,6 +55,11 @@ async function keys(page, server) {
   while ((await counts(page)).steps < fired.steps + 4) await page.allowFrames(1);
   await page.screenshotCanvas(join(out, 'fired.png'));
   await page.allowFrames(null);
+  // Dragging down with the left button tilts the view.
+  const box = await page.evaluate('(() => { const r = Module.canvas.getBoundingClientRect(); return { x: r.left, y: r.top }; })()');
+  await page.drag(box.x + 900, box.y + 400, 0, 120);
+  await afterFrames(page, 2);
+  await page.screenshotCanvas(join(out, 'dragged.png'));
   const scroll = await page.evaluate('scrollY');
   if (scroll !== 0) throw new Error(`the keys scrolled the page to ${scroll}`);
 
