@@ -145,6 +145,18 @@ class Page {
   }
 }
 
+async function stop(child, profile) {
+  const exited = new Promise((resolve) => (child.exitCode !== null ? resolve() : child.on('exit', resolve)));
+  try {
+    process.kill(-child.pid, 'SIGTERM');
+  } catch {
+    // Already gone.
+  }
+  await exited;
+  // Helper processes may still be writing their last files.
+  rmSync(profile, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 });
+}
+
 // Starts Chromium on about:blank and connects to its page. `width` and
 // `height` are the window's; the page's own layout decides the canvas's.
 export async function launch({ width = 1400, height = 1000 } = {}) {
@@ -164,7 +176,8 @@ export async function launch({ width = 1400, height = 1000 } = {}) {
   ];
   // Chromium refuses to start its sandbox as root; elsewhere keep it.
   if (process.getuid && process.getuid() === 0) args.unshift('--no-sandbox');
-  const child = spawn(chromium, args, { stdio: ['ignore', 'ignore', 'pipe'] });
+  // Its own process group, so that closing ends its helper processes too.
+  const child = spawn(chromium, args, { stdio: ['ignore', 'ignore', 'pipe'], detached: true });
   let stderr = '';
   child.stderr.on('data', (data) => { stderr += data; });
   const portFile = join(profile, 'DevToolsActivePort');
@@ -175,8 +188,7 @@ export async function launch({ width = 1400, height = 1000 } = {}) {
       return existsSync(portFile) && readFileSync(portFile, 'utf8').split('\n')[0];
     });
   } catch (error) {
-    child.kill();
-    rmSync(profile, { recursive: true, force: true });
+    await stop(child, profile);
     throw error;
   }
   const targets = await (await fetch(`http://127.0.0.1:${port}/json/list`)).json();
@@ -192,9 +204,7 @@ export async function launch({ width = 1400, height = 1000 } = {}) {
   await page.send('Page.enable');
   page.close = async () => {
     socket.close();
-    child.kill();
-    await new Promise((resolve) => (child.exitCode !== null ? resolve() : child.on('exit', resolve)));
-    rmSync(profile, { recursive: true, force: true });
+    await stop(child, profile);
   };
   return page;
 }
