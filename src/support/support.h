@@ -1,5 +1,5 @@
-// Our window, view, text and shapes layer over freeglut. The game uses
-// only what is declared here.
+// Our window, view, text and shapes layer over freeglut, or in the browser
+// over Emscripten's GLUT. The game uses only what is declared here.
 #pragma once
 
 namespace support {
@@ -19,6 +19,8 @@ void init();
 // line's top left is at that point. Leaves
 // matrix mode, projection, lighting and depth test as it found them.
 // Called once per frame, it also holds the loop to its steady frame rate.
+// In the browser the line is an HTML element over the canvas, placed alike,
+// and the pace is held at the swap instead.
 void textPrintf(float x, float y, void* font, const char* text, const float* color);
 
 // A closed solid cylinder of the given length along the y axis and the given
