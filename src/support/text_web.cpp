@@ -13,7 +13,7 @@ namespace {
 
 // The height of GLUT's 24-point Times font, by which the desktop line hangs
 // below its anchor.
-constexpr float bitmapLineHeight = 28.0f;
+constexpr float bitmapLineHeight = 29.0f;
 
 FrameText current;
 
