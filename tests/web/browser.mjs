@@ -121,7 +121,7 @@ class Page {
   async screenshotCanvas(path) {
     const box = await this.evaluate(`(() => { const r = Module.canvas.getBoundingClientRect();
       return { x: r.left + scrollX, y: r.top + scrollY, width: r.width, height: r.height }; })()`);
-    const shot = await this.send('Page.captureScreenshot', { format: 'png', clip: { ...box, scale: 1 } });
+    const shot = await this.send('Page.captureScreenshot', { format: 'png', clip: { ...box, scale: 1 }, captureBeyondViewport: true });
     writeFileSync(path, Buffer.from(shot.data, 'base64'));
     return path;
   }

@@ -78,7 +78,8 @@ async function keys(page, server) {
 }
 
 const server = await serveFolder(site);
-const page = await launch();
+// A window shorter than the page, so that keys the page let through would scroll it.
+const page = await launch(mode === 'keys' ? { width: 1400, height: 560 } : {});
 let failed = false;
 try {
   await (mode === 'keys' ? keys : firstFrame)(page, server);
