@@ -2,6 +2,7 @@
 
 #include <GL/glut.h>
 
+#include "game/cues.h"
 #include "game/game.h"
 
 namespace {
@@ -11,13 +12,17 @@ constexpr unsigned char leftKey = 'a';
 constexpr unsigned char rightKey = 'd';
 constexpr unsigned char fireKey = ' ';
 
-void fireAll() {
+// Returns how many saucers fired back.
+int fireAll() {
     player.fire();
+    int saucersFiring = 0;
     for (Ship* ship : fleet) {
         if (ship->active) {
             ship->fire();
+            ++saucersFiring;
         }
     }
+    return saucersFiring;
 }
 
 }  // namespace
@@ -34,7 +39,7 @@ void keyboard(unsigned char key, int, int) {
         player.position.x += player.step.x;
     }
     if (key == fireKey) {
-        fireAll();
+        cue::fired(fireAll());
     }
     glutPostRedisplay();
 }

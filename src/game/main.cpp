@@ -1,3 +1,7 @@
 #include "game/game.h"
+#include "sound/sound.h"
 
-int main(int argc, char** argv) { return runGame(&argc, argv); }
+int main(int argc, char** argv) {
+    sound::start();
+    return runGame(&argc, argv);
+}

@@ -2,6 +2,7 @@
 
 #include <GL/glut.h>
 
+#include "game/cues.h"
 #include "game/game.h"
 
 namespace {
@@ -92,6 +93,7 @@ void destroyFirstShipHit(const Projectile& shot) {
             ship->active = false;
             --shipsLeft;
             ++score;
+            cue::saucerDestroyed(ship->position.x);
             if (shipsLeft == 0) {
                 endGame(true);
             }
@@ -137,5 +139,10 @@ void idle() {
     checkSinking();
     holdCannonInLimits();
     moveCannonShot();
+    // endGame can run several times in one step, so the cue waits for the
+    // outcome. Only the hit on the last saucer wins: none left means won.
+    if (gameOver) {
+        cue::gameEnded(shipsLeft == 0);
+    }
     glutPostRedisplay();
 }

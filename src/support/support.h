@@ -4,7 +4,8 @@
 
 namespace support {
 
-// View angles in degrees, turned by dragging with the left mouse button.
+// View angles in degrees, turned by dragging with the left mouse button and
+// put back to their start by a right click or a left double click.
 // The scene is turned by angleViewX about x, then by angleViewY about z.
 extern float angleViewX;
 extern float angleViewY;

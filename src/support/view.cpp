@@ -1,124 +1,116 @@
+#include "support/view.h"
+
 #include <algorithm>
+#include <cstdlib>
 
 #include <GL/glut.h>
 
 #include "support/support.h"
-#include "support/view.h"
 
 namespace support {
 
-// A slight tilt, the top of the field toward the viewer, so that the saucers
-// show their domes and the scene reads as 3-D.
-float angleViewX = 12.0f;
-float angleViewY = 0.0f;
+float angleViewX = startAngleViewX;
+float angleViewY = startAngleViewY;
 
 namespace {
-
-// What must stay in view, in eye coordinates on the plane of the play field
-// (the scene is moved 5 down and 30 away): the field from x -20 to 20 with
-// the saucers' width, from the text line below the cannon to the fleet's top,
-// with room for the tilt, which brings the top row nearer and so wider.
-constexpr double viewDistance = 30.0;
-constexpr double viewLeft = -25.0;
-constexpr double viewRight = 25.0;
-constexpr double viewBottom = -10.5;
-constexpr double viewTop = 18.5;
-constexpr double nearPlane = 5.0;
-constexpr double farPlane = 100.0;
 
 constexpr float dragDegreesPerPixel = 0.3f;
 constexpr float minAngleViewX = -60.0f;
 constexpr float maxAngleViewX = 30.0f;
 constexpr float maxAngleViewY = 45.0f;
 
-struct Drag {
-    bool active = false;
-    int x = 0;
-    int y = 0;
-};
-Drag drag;
+// Close to what desktops use; a hand that moves a few pixels between the two
+// clicks still means one place.
+constexpr long long doubleClickMilliseconds = 400;
+constexpr int doubleClickSlop = 4;
 
-// An off-axis frustum that keeps the whole view rectangle visible at any
-// window shape without stretching it: the tighter axis fits, the other grows.
-void setProjection(int width, int height) {
-    const double aspect = static_cast<double>(std::max(width, 1)) / std::max(height, 1);
-    const double wanted = (viewRight - viewLeft) / (viewTop - viewBottom);
-    double halfWidth = (viewRight - viewLeft) / 2;
-    double halfHeight = (viewTop - viewBottom) / 2;
-    if (aspect > wanted) {
-        halfWidth = halfHeight * aspect;
-    } else {
-        halfHeight = halfWidth / aspect;
+bool near(int x, int y, int toX, int toY) {
+    return std::abs(x - toX) <= doubleClickSlop && std::abs(y - toY) <= doubleClickSlop;
+}
+
+void resetView(MouseView& view) {
+    view.angleX = startAngleViewX;
+    view.angleY = startAngleViewY;
+}
+
+bool isDoubleClick(const MouseView& view, int x, int y, long long time) {
+    const long long since = time - view.clickTime;
+    return view.clickPending && since >= 0 && since <= doubleClickMilliseconds && near(x, y, view.clickX, view.clickY);
+}
+
+MouseView mouseView;
+
+void publishAngles() {
+    angleViewX = mouseView.angleX;
+    angleViewY = mouseView.angleY;
+}
+
+MouseButton buttonFrom(int glutButton) {
+    if (glutButton == GLUT_LEFT_BUTTON) {
+        return MouseButton::left;
     }
-    const double centreX = (viewLeft + viewRight) / 2;
-    const double centreY = (viewBottom + viewTop) / 2;
-    const double scale = nearPlane / viewDistance;
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glFrustum((centreX - halfWidth) * scale, (centreX + halfWidth) * scale, (centreY - halfHeight) * scale,
-              (centreY + halfHeight) * scale, nearPlane, farPlane);
-    glMatrixMode(GL_MODELVIEW);
-}
-
-void reshape(int width, int height) {
-    glViewport(0, 0, width, height);
-    setProjection(width, height);
-}
-
-void mouse(int button, int state, int x, int y) {
-    if (button == GLUT_LEFT_BUTTON) {
-        drag.active = state == GLUT_DOWN;
-        drag.x = x;
-        drag.y = y;
+    if (glutButton == GLUT_RIGHT_BUTTON) {
+        return MouseButton::right;
     }
-}
-
-void motion(int x, int y) {
-    if (!drag.active) {
-        return;
-    }
-    angleViewY = std::clamp(angleViewY + (x - drag.x) * dragDegreesPerPixel, -maxAngleViewY, maxAngleViewY);
-    angleViewX = std::clamp(angleViewX + (y - drag.y) * dragDegreesPerPixel, minAngleViewX, maxAngleViewX);
-    drag.x = x;
-    drag.y = y;
-}
-
-void setLight(GLenum light, const GLfloat (&direction)[4], GLfloat ambient, GLfloat diffuse, GLfloat specular) {
-    const GLfloat ambientColor[4] = {ambient, ambient, ambient, 1.0f};
-    const GLfloat diffuseColor[4] = {diffuse, diffuse, diffuse, 1.0f};
-    const GLfloat specularColor[4] = {specular, specular, specular, 1.0f};
-    glLightfv(light, GL_POSITION, direction);
-    glLightfv(light, GL_AMBIENT, ambientColor);
-    glLightfv(light, GL_DIFFUSE, diffuseColor);
-    glLightfv(light, GL_SPECULAR, specularColor);
-    glEnable(light);
-}
-
-// A key light from the upper left front and a weaker fill from the lower
-// right, both directional and fixed to the eye. The ambient part lifts the
-// black cannon body off the black background.
-void setLighting() {
-    const GLfloat keyDirection[4] = {-0.5f, 1.0f, 1.0f, 0.0f};
-    const GLfloat fillDirection[4] = {0.8f, -0.4f, 0.6f, 0.0f};
-    const GLfloat sceneAmbient[4] = {0.2f, 0.2f, 0.2f, 1.0f};
-    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, sceneAmbient);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    setLight(GL_LIGHT0, keyDirection, 0.3f, 1.0f, 1.0f);
-    setLight(GL_LIGHT1, fillDirection, 0.0f, 0.4f, 0.8f);
-    glEnable(GL_LIGHTING);
+    return MouseButton::other;
 }
 
 }  // namespace
 
-void prepareView(int width, int height) {
-    setLighting();
-    glEnable(GL_DEPTH_TEST);
-    setProjection(width, height);
-    glLoadIdentity();
-    glutReshapeFunc(reshape);
-    glutMouseFunc(mouse);
-    glutMotionFunc(motion);
+void pressButton(MouseView& view, MouseButton button, int x, int y, long long time) {
+    if (button == MouseButton::right) {
+        resetView(view);
+        return;
+    }
+    if (button != MouseButton::left) {
+        return;
+    }
+    if (isDoubleClick(view, x, y, time)) {
+        resetView(view);
+        view.clickPending = false;
+    } else {
+        view.clickPending = true;
+        view.clickTime = time;
+        view.clickX = x;
+        view.clickY = y;
+    }
+    view.dragging = true;
+    view.dragX = x;
+    view.dragY = y;
+}
+
+void releaseButton(MouseView& view, MouseButton button) {
+    if (button == MouseButton::left) {
+        view.dragging = false;
+    }
+}
+
+void movePointer(MouseView& view, int x, int y) {
+    if (!view.dragging) {
+        return;
+    }
+    // A press that became a drag is no click.
+    if (view.clickPending && !near(x, y, view.clickX, view.clickY)) {
+        view.clickPending = false;
+    }
+    view.angleY = std::clamp(view.angleY + (x - view.dragX) * dragDegreesPerPixel, -maxAngleViewY, maxAngleViewY);
+    view.angleX = std::clamp(view.angleX + (y - view.dragY) * dragDegreesPerPixel, minAngleViewX, maxAngleViewX);
+    view.dragX = x;
+    view.dragY = y;
+}
+
+void viewMouse(int button, int state, int x, int y) {
+    if (state == GLUT_DOWN) {
+        pressButton(mouseView, buttonFrom(button), x, y, glutGet(GLUT_ELAPSED_TIME));
+    } else {
+        releaseButton(mouseView, buttonFrom(button));
+    }
+    publishAngles();
+}
+
+void viewMotion(int x, int y) {
+    movePointer(mouseView, x, y);
+    publishAngles();
 }
 
 }  // namespace support

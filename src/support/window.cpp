@@ -4,14 +4,14 @@
 #include <unistd.h>
 
 #include "support/support.h"
-#include "support/view.h"
+#include "support/scene.h"
+#include "support/window_geometry.h"
+#include "support/window_identity.h"
 #include "support/window_watch.h"
 
 namespace support {
 
 namespace {
-
-constexpr int glutDefaultSize = 300;  // what freeglut reports when no size was asked for
 
 // Lets window managers and tools find the window by our process id, which
 // freeglut does not announce.
@@ -35,18 +35,18 @@ void openWindow() {
     if (!multisampled) {
         glutInitDisplayMode(plain);
     }
-    // A size or position given with -geometry wins. Without a window manager
-    // freeglut's default position leaves the last row and column off screen.
-    const int askedWidth = glutGet(GLUT_INIT_WINDOW_WIDTH);
-    const int askedHeight = glutGet(GLUT_INIT_WINDOW_HEIGHT);
-    if (askedWidth <= 1 || askedHeight <= 1 || (askedWidth == glutDefaultSize && askedHeight == glutDefaultSize)) {
-        glutInitWindowSize(windowWidth, windowHeight);
-    }
-    if (glutGet(GLUT_INIT_WINDOW_X) < 0 && glutGet(GLUT_INIT_WINDOW_Y) < 0) {
-        glutInitWindowPosition(0, 0);
-    }
+    // A size or position given with -geometry wins where the screen holds it.
+    // Without a window manager freeglut's default position, (-1, -1), would
+    // leave the last row and column off screen.
+    const WindowPlace window = fitWindow(glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT),
+                                         {glutGet(GLUT_INIT_WINDOW_X), glutGet(GLUT_INIT_WINDOW_Y),
+                                          glutGet(GLUT_INIT_WINDOW_WIDTH), glutGet(GLUT_INIT_WINDOW_HEIGHT)});
+    glutInitWindowSize(window.width, window.height);
+    glutInitWindowPosition(window.x, window.y);
+    identifyNextWindow();
     glutCreateWindow(windowTitle);
     announceProcessId();
+    announceIdentity();
     watchForWindowDestruction();
     if (multisampled) {
         glEnable(GL_MULTISAMPLE);
@@ -61,7 +61,7 @@ void init() {
     // The objects are drawn under non-uniform scaling.
     glEnable(GL_NORMALIZE);
     glShadeModel(GL_SMOOTH);
-    prepareView(glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT));
+    prepareScene(glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT));
 }
 
 }  // namespace support

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/game.h"
+#include "cue_recorder.h"
 #include "game_reset.h"
 #include "gl_recorder.h"
 
@@ -12,8 +13,15 @@ protected:
     void SetUp() override {
         resetGame();
         recorder::reset();
+        cueLog::reset();
     }
 };
 
 // Runs `calls` idle steps.
 void runIdle(int calls);
+
+// The last saucer of an otherwise destroyed fleet, standing still at `at`.
+Ship& leaveOneStillSaucer(int index, const Vec3& at);
+
+// The cannon's shot, straight up from the cannon's x at height `y`.
+void fireFromHeight(float y);

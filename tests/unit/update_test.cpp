@@ -217,26 +217,6 @@ TEST_F(Update, CannonShotLeavesSidewaysPastTwenty) {
     EXPECT_EQ(player.projectile, nullptr);
 }
 
-// The last saucer of an otherwise destroyed fleet, standing still at `at`.
-Ship& leaveOneStillSaucer(int index, const Vec3& at) {
-    for (Ship* ship : fleet) {
-        ship->active = false;
-        ship->step.x = 0.0f;
-    }
-    Ship& last = *fleet[index];
-    last.active = true;
-    last.position = at;
-    shipsLeft = 1;
-    score = fleetSize - 1;
-    return last;
-}
-
-// The cannon's shot, straight up from the cannon's x at height `y`.
-void fireFromHeight(float y) {
-    player.fire();
-    player.projectile->position.y = y;
-}
-
 struct HitFixture {
     float shotY;  // shot position before the call; it then moves up by 0.5
     bool hit;

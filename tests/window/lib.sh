@@ -4,6 +4,7 @@
 #
 #   xvfb_start                 private X server; sets DISPLAY and XVFB_PID
 #   game_start [VAR=value...]  runs $SAUCERS_BIN unpaced; sets GAME_PID, WID
+#   GAME_ARGS=(...)            command-line arguments for the next start
 #   game_keys KEY...           xdotool keys sent to the game's window
 #   screenshot FILE            the game window as PNG
 #   game_stop                  ends the game by its process id
@@ -25,6 +26,7 @@ WORK=$(mktemp -d "${TMPDIR:-/tmp}/saucers-window.XXXXXX")
 XVFB_PID=
 GAME_PID=
 WID=
+GAME_ARGS=()
 
 fail() {
   echo "FAIL: $*" >&2
@@ -47,8 +49,11 @@ _cleanup() {
 }
 trap _cleanup EXIT
 
+# -noreset: by default the server resets whenever its last client leaves
+# (each short xdotool or xwininfo call), and a game connecting just then is
+# refused with "failed to open display".
 xvfb_start() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$WORK/display" 2>"$WORK/xvfb.log" &
   XVFB_PID=$!
   for _ in $(seq 200); do [ -s "$WORK/display" ] && break; sleep 0.05; done
   [ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
@@ -56,7 +61,7 @@ xvfb_start() {
 }
 
 game_start() {
-  env SAUCERS_FPS=0 "$@" "$SAUCERS_BIN" >"$WORK/game.out" 2>&1 &
+  env SAUCERS_FPS=0 "$@" "$SAUCERS_BIN" "${GAME_ARGS[@]}" >"$WORK/game.out" 2>&1 &
   GAME_PID=$!
   WID=$(timeout 15 xdotool search --sync --pid "$GAME_PID" 2>/dev/null | head -n1) || true
   [ -n "$WID" ] || fail "no window for process $GAME_PID: $(cat "$WORK/game.out")"
@@ -97,7 +102,7 @@ game_thaw() { kill -CONT "$GAME_PID"; }
 # Unpaced, the fleet moves too fast to wait for a fixed time: the window is
 # looked for at once and the game frozen before its first frame is drawn.
 game_launch() {
-  env SAUCERS_FPS=0 "$@" "$SAUCERS_BIN" >"$WORK/game.out" 2>&1 &
+  env SAUCERS_FPS=0 "$@" "$SAUCERS_BIN" "${GAME_ARGS[@]}" >"$WORK/game.out" 2>&1 &
   GAME_PID=$!
   for _ in $(seq 1000); do
     WID=$(xdotool search --pid "$GAME_PID" 2>/dev/null | head -n1) || true

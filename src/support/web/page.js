@@ -29,3 +29,10 @@ Module.quit = function (status, exitStatus) {
 window.addEventListener('error', function (event) {
   if (event.error instanceof ExitStatus) event.preventDefault();
 });
+
+// ?sound=0 in the address turns the sound off, as SAUCERS_SOUND=0 does on the
+// desktop. Otherwise Emscripten's OpenAL makes its audio context at once and
+// the browser lets it run from the first key press or click.
+Module.preRun = [function () {
+  if (new URLSearchParams(location.search).get('sound') === '0') ENV.SAUCERS_SOUND = '0';
+}];
