@@ -3,6 +3,9 @@
 //
 //   node --experimental-websocket play.mjs SITE OUT first-frame
 //       first.png: the first frame, with the page held there.
+//   node --experimental-websocket play.mjs SITE OUT sound
+//       no screenshots: the page's audio waits for the first key, space
+//       then plays sounds, and with ?sound=0 there is no audio at all.
 //   node --experimental-websocket play.mjs SITE OUT keys
 //       start.png; moved.png after d d d; turned.png after five Left;
 //       fired.png three steps after space; dragged.png after a drag down;
@@ -15,8 +18,8 @@ import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 
 const [site, out, mode] = process.argv.slice(2);
-if (!site || !out || !['first-frame', 'keys'].includes(mode)) {
-  console.error('usage: play.mjs SITE OUT first-frame|keys');
+if (!site || !out || !['first-frame', 'keys', 'sound'].includes(mode)) {
+  console.error('usage: play.mjs SITE OUT first-frame|keys|sound');
   process.exit(2);
 }
 
@@ -77,12 +80,51 @@ async function keys(page, server) {
   console.log(`keys: ${ended.frames} frames, ${ended.steps} steps before Escape; the page says: ${message}`);
 }
 
+// Installed before the page's scripts: notes every AudioContext made and
+// every sound started on one.
+function audioWatch() {
+  const Original = window.AudioContext;
+  window.audioContexts = [];
+  window.AudioContext = class extends Original {
+    constructor(...options) {
+      super(...options);
+      window.audioContexts.push(this);
+    }
+  };
+  window.soundsStarted = 0;
+  const start = AudioBufferSourceNode.prototype.start;
+  AudioBufferSourceNode.prototype.start = function (...times) {
+    window.soundsStarted += 1;
+    return start.apply(this, times);
+  };
+}
+
+async function sound(page, server) {
+  const audio = () => page.evaluate('({ states: audioContexts.map((c) => c.state), started: soundsStarted })');
+  await page.send('Page.addScriptToEvaluateOnNewDocument', { source: `(${audioWatch})()` });
+  await openGame(page, server.url, 2);
+  const before = await audio();
+  if (before.states.includes('running')) throw new Error('audio running before any key');
+  await page.key('space');
+  await waitFor('sounds after space', async () => (await audio()).started >= 2);
+  const after = await audio();
+  if (!after.states.includes('running')) throw new Error(`audio ${after.states.join(', ') || 'absent'} after a key`);
+  console.log(`sound: audio ${before.states.join(', ')} before the first key, ${after.states.join(', ')} after; ${after.started} sounds after space`);
+
+  await openGame(page, `${server.url}?sound=0`, 2);
+  await page.key('space');
+  await afterFrames(page, 2);
+  const off = await audio();
+  if (off.states.length > 0 || off.started > 0) throw new Error(`?sound=0: ${off.states.length} audio contexts, ${off.started} sounds`);
+  console.log('?sound=0: no audio context, no sound');
+}
+
 const server = await serveFolder(site);
 // A window shorter than the page, so that keys the page let through would scroll it.
 const page = await launch(mode === 'keys' ? { width: 1400, height: 560 } : {});
 let failed = false;
 try {
-  await (mode === 'keys' ? keys : firstFrame)(page, server);
+  await { 'first-frame': firstFrame, keys, sound }[mode](page, server);
 } catch (error) {
   console.error(`FAIL: ${error.message}`);
   failed = true;
