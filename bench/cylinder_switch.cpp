@@ -4,7 +4,7 @@
 
 #include <GL/freeglut.h>
 
-#include "support/cylinder_mesh.h"
+#include "support/mesh.h"
 #include "support/support.h"
 
 namespace {
@@ -17,10 +17,10 @@ struct CachedMesh {
     double radius = 0.0;
     int slices = 0;
     int stacks = 0;
-    support::CylinderMesh mesh;
+    support::Mesh mesh;
 };
 
-const support::CylinderMesh& meshFor(double length, double radius, int slices, int stacks) {
+const support::Mesh& meshFor(double length, double radius, int slices, int stacks) {
     static CachedMesh cache;
     if (cache.length != length || cache.radius != radius || cache.slices != slices || cache.stacks != stacks) {
         cache = {length, radius, slices, stacks, support::buildCylinderMesh(length, radius, slices, stacks)};
@@ -48,7 +48,7 @@ void glutSolidCylinder(double length, double radius, int slices, int stacks) {
     if (current == CylinderSource::freeglut) {
         drawFreeglutCylinder(length, radius, slices, stacks);
     } else {
-        drawCylinderMesh(meshFor(length, radius, slices, stacks));
+        drawMesh(meshFor(length, radius, slices, stacks));
     }
 }
 

@@ -1,4 +1,4 @@
-#include <GL/glut.h>
+#include <GL/gl.h>
 
 #include "objects/internals.h"
 #include "objects/objects.h"
@@ -20,7 +20,7 @@ void PlayerShip::draw() const {
     glPushMatrix();
     setBodyMaterial(*this);
     glScalef(1.0f, 0.5f, 1.0f);
-    glutSolidCube(1.0);
+    support::glutSolidCube(1.0);
     glPopMatrix();
 
     drawDome(*this, 0.25);

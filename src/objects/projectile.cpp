@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include <GL/glut.h>
+#include <GL/gl.h>
 
 #include "game/game.h"
 #include "objects/internals.h"

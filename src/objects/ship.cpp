@@ -1,9 +1,10 @@
 #include <cmath>
 
-#include <GL/glut.h>
+#include <GL/gl.h>
 
 #include "objects/internals.h"
 #include "objects/objects.h"
+#include "support/support.h"
 
 // heading starts at 0 rather than indeterminate: a saucer that fires before
 // its first aim then shoots straight down instead of reading garbage.
@@ -25,7 +26,7 @@ void Ship::draw() const {
     glPushMatrix();
     setBodyMaterial(*this);
     glScalef(1.0f, 0.25f, 1.0f);
-    glutSolidSphere(1.0, sphereSlices, sphereStacks);
+    support::glutSolidSphere(1.0, sphereSlices, sphereStacks);
     glPopMatrix();
 
     drawDome(*this, 0.5);

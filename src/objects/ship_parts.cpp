@@ -1,6 +1,7 @@
-#include <GL/glut.h>
+#include <GL/gl.h>
 
 #include "objects/internals.h"
+#include "support/support.h"
 
 namespace {
 
@@ -31,6 +32,6 @@ void drawDome(const Ship& ship, double radius) {
     setFrontDiffuse(ship.domeDiffuse);
     setFrontSpecular(ship.domeSpecular);
     glScalef(1.0f, 0.75f, 1.0f);
-    glutSolidSphere(radius, sphereSlices, sphereStacks);
+    support::glutSolidSphere(radius, sphereSlices, sphereStacks);
     glPopMatrix();
 }

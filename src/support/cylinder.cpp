@@ -1,4 +1,4 @@
-#include "support/cylinder_mesh.h"
+#include "support/mesh.h"
 #include "support/support.h"
 
 namespace support {
@@ -12,10 +12,10 @@ struct CachedCylinder {
     double radius = 0.0;
     int slices = 0;
     int stacks = 0;
-    CylinderMesh mesh;
+    Mesh mesh;
 };
 
-const CylinderMesh& cylinderFor(double length, double radius, int slices, int stacks) {
+const Mesh& cylinderFor(double length, double radius, int slices, int stacks) {
     static CachedCylinder cache;
     if (cache.length != length || cache.radius != radius || cache.slices != slices || cache.stacks != stacks) {
         cache.mesh = buildCylinderMesh(length, radius, slices, stacks);
@@ -30,7 +30,7 @@ const CylinderMesh& cylinderFor(double length, double radius, int slices, int st
 }  // namespace
 
 void glutSolidCylinder(double length, double radius, int slices, int stacks) {
-    drawCylinderMesh(cylinderFor(length, radius, slices, stacks));
+    drawMesh(cylinderFor(length, radius, slices, stacks));
 }
 
 }  // namespace support

@@ -1,8 +1,6 @@
-#include "support/cylinder_mesh.h"
+#include "support/mesh.h"
 
 #include <cmath>
-
-#include <GL/gl.h>
 
 namespace support {
 
@@ -11,22 +9,10 @@ namespace {
 constexpr double fullTurn = 6.283185307179586;
 constexpr int maxVertices = 65536;  // indices are 16-bit
 
-std::uint16_t addVertex(CylinderMesh& mesh, float x, float y, float z, float nx, float ny, float nz) {
-    const auto index = static_cast<std::uint16_t>(mesh.positions.size() / 3);
-    mesh.positions.insert(mesh.positions.end(), {x, y, z});
-    mesh.normals.insert(mesh.normals.end(), {nx, ny, nz});
-    return index;
-}
-
-void addTriangle(CylinderMesh& mesh, int a, int b, int c) {
-    mesh.indices.insert(mesh.indices.end(), {static_cast<std::uint16_t>(a), static_cast<std::uint16_t>(b),
-                                             static_cast<std::uint16_t>(c)});
-}
-
 }  // namespace
 
-CylinderMesh buildCylinderMesh(double length, double radius, int slices, int stacks) {
-    CylinderMesh mesh;
+Mesh buildCylinderMesh(double length, double radius, int slices, int stacks) {
+    Mesh mesh;
     const long vertexCount = static_cast<long>(slices) * (stacks + 1) + 2L * (slices + 1);
     if (slices < 3 || stacks < 1 || vertexCount > maxVertices || !(length > 0.0) || !(radius > 0.0)) {
         return mesh;
@@ -81,19 +67,6 @@ CylinderMesh buildCylinderMesh(double length, double radius, int slices, int sta
         }
     }
     return mesh;
-}
-
-void drawCylinderMesh(const CylinderMesh& mesh) {
-    if (mesh.indices.empty()) {
-        return;
-    }
-    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_NORMAL_ARRAY);
-    glVertexPointer(3, GL_FLOAT, 0, mesh.positions.data());
-    glNormalPointer(GL_FLOAT, 0, mesh.normals.data());
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_SHORT, mesh.indices.data());
-    glPopClientAttrib();
 }
 
 }  // namespace support

@@ -1,5 +1,5 @@
-// Our window, view, text and cylinder layer over freeglut. The game uses
-// only what is declared here.
+// Our window, view, text and shapes layer over freeglut, or in the browser
+// over Emscripten's GLUT. The game uses only what is declared here.
 #pragma once
 
 namespace support {
@@ -20,10 +20,18 @@ void init();
 // line's top left is at that point. Leaves
 // matrix mode, projection, lighting and depth test as it found them.
 // Called once per frame, it also holds the loop to its steady frame rate.
+// In the browser the line is an HTML element over the canvas, placed alike,
+// and the pace is held at the swap instead.
 void textPrintf(float x, float y, void* font, const char* text, const float* color);
 
 // A closed solid cylinder of the given length along the y axis and the given
 // radius, centred on the origin, drawn with the current material.
 void glutSolidCylinder(double length, double radius, int slices, int stacks);
+
+// The same sphere and cube as freeglut's calls of these names (a sphere with
+// its poles on the z axis, a cube centred on the origin), built once per
+// shape and drawn with the current material.
+void glutSolidSphere(double radius, int slices, int stacks);
+void glutSolidCube(double size);
 
 }  // namespace support

@@ -1,12 +1,10 @@
-#include <algorithm>
-
 #include <GL/glut.h>
 #include <GL/glx.h>
 #include <X11/Xatom.h>
 #include <unistd.h>
 
 #include "support/support.h"
-#include "support/view.h"
+#include "support/scene.h"
 #include "support/window_geometry.h"
 #include "support/window_identity.h"
 #include "support/window_watch.h"
@@ -14,74 +12,6 @@
 namespace support {
 
 namespace {
-
-const char* const windowTitle = "Saucers";
-
-// What must stay in view, in eye coordinates on the plane of the play field
-// (the scene is moved 5 down and 30 away): the field from x -20 to 20 with
-// the saucers' width, from the text line below the cannon to the fleet's top,
-// with room for the tilt, which brings the top row nearer and so wider.
-constexpr double viewDistance = 30.0;
-constexpr double viewLeft = -25.0;
-constexpr double viewRight = 25.0;
-constexpr double viewBottom = -10.5;
-constexpr double viewTop = 18.5;
-constexpr double nearPlane = 5.0;
-constexpr double farPlane = 100.0;
-
-// An off-axis frustum that keeps the whole view rectangle visible at any
-// window shape without stretching it: the tighter axis fits, the other grows.
-void setProjection(int width, int height) {
-    const double aspect = static_cast<double>(std::max(width, 1)) / std::max(height, 1);
-    const double wanted = (viewRight - viewLeft) / (viewTop - viewBottom);
-    double halfWidth = (viewRight - viewLeft) / 2;
-    double halfHeight = (viewTop - viewBottom) / 2;
-    if (aspect > wanted) {
-        halfWidth = halfHeight * aspect;
-    } else {
-        halfHeight = halfWidth / aspect;
-    }
-    const double centreX = (viewLeft + viewRight) / 2;
-    const double centreY = (viewBottom + viewTop) / 2;
-    const double scale = nearPlane / viewDistance;
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glFrustum((centreX - halfWidth) * scale, (centreX + halfWidth) * scale, (centreY - halfHeight) * scale,
-              (centreY + halfHeight) * scale, nearPlane, farPlane);
-    glMatrixMode(GL_MODELVIEW);
-}
-
-void reshape(int width, int height) {
-    glViewport(0, 0, width, height);
-    setProjection(width, height);
-}
-
-void setLight(GLenum light, const GLfloat (&direction)[4], GLfloat ambient, GLfloat diffuse, GLfloat specular) {
-    const GLfloat ambientColor[4] = {ambient, ambient, ambient, 1.0f};
-    const GLfloat diffuseColor[4] = {diffuse, diffuse, diffuse, 1.0f};
-    const GLfloat specularColor[4] = {specular, specular, specular, 1.0f};
-    glLightfv(light, GL_POSITION, direction);
-    glLightfv(light, GL_AMBIENT, ambientColor);
-    glLightfv(light, GL_DIFFUSE, diffuseColor);
-    glLightfv(light, GL_SPECULAR, specularColor);
-    glEnable(light);
-}
-
-// A key light from the upper left front and a weaker fill from the lower
-// right, both directional and fixed to the eye. The ambient part lifts the
-// black cannon body off the black background.
-void setLighting() {
-    const GLfloat keyDirection[4] = {-0.5f, 1.0f, 1.0f, 0.0f};
-    const GLfloat fillDirection[4] = {0.8f, -0.4f, 0.6f, 0.0f};
-    const GLfloat sceneAmbient[4] = {0.2f, 0.2f, 0.2f, 1.0f};
-    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, sceneAmbient);
-    glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, GL_TRUE);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    setLight(GL_LIGHT0, keyDirection, 0.3f, 1.0f, 1.0f);
-    setLight(GL_LIGHT1, fillDirection, 0.0f, 0.4f, 0.8f);
-    glEnable(GL_LIGHTING);
-}
 
 // Lets window managers and tools find the window by our process id, which
 // freeglut does not announce.
@@ -127,16 +57,11 @@ void openWindow() {
 
 void init() {
     openWindow();
-    setLighting();
-    glEnable(GL_DEPTH_TEST);
+    glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, GL_TRUE);
     // The objects are drawn under non-uniform scaling.
     glEnable(GL_NORMALIZE);
     glShadeModel(GL_SMOOTH);
-    setProjection(glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT));
-    glLoadIdentity();
-    glutReshapeFunc(reshape);
-    glutMouseFunc(viewMouse);
-    glutMotionFunc(viewMotion);
+    prepareScene(glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT));
 }
 
 }  // namespace support

@@ -133,10 +133,6 @@ void glutSpecialFunc(void (*callback)(int, int, int)) {
 void glutMainLoop() { record("glutMainLoop"); }
 void glutSwapBuffers() { record("glutSwapBuffers"); }
 void glutPostRedisplay() { record("glutPostRedisplay"); }
-void glutSolidSphere(double radius, GLint slices, GLint stacks) {
-    record("glutSolidSphere", {radius, static_cast<double>(slices), static_cast<double>(stacks)});
-}
-void glutSolidCube(double size) { record("glutSolidCube", {size}); }
 
 }  // extern "C"
 
@@ -158,5 +154,10 @@ void textPrintf(float x, float y, void* font, const char* text, const float* col
 void glutSolidCylinder(double length, double radius, int slices, int stacks) {
     record("glutSolidCylinder", {length, radius, static_cast<double>(slices), static_cast<double>(stacks)});
 }
+
+void glutSolidSphere(double radius, int slices, int stacks) {
+    record("glutSolidSphere", {radius, static_cast<double>(slices), static_cast<double>(stacks)});
+}
+void glutSolidCube(double size) { record("glutSolidCube", {size}); }
 
 }  // namespace support

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "support/cylinder_mesh.h"
+#include "support/mesh.h"
 
 namespace {
 
-using support::CylinderMesh;
+using support::Mesh;
 using support::buildCylinderMesh;
 
 struct P {
@@ -18,8 +18,8 @@ struct P {
 P at(const std::vector<float>& v, std::size_t vertex) { return {v[3 * vertex], v[3 * vertex + 1], v[3 * vertex + 2]}; }
 
 // The position and normal of the n-th corner of the triangle list.
-P corner(const CylinderMesh& mesh, std::size_t n) { return at(mesh.positions, mesh.indices.at(n)); }
-P cornerNormal(const CylinderMesh& mesh, std::size_t n) { return at(mesh.normals, mesh.indices.at(n)); }
+P corner(const Mesh& mesh, std::size_t n) { return at(mesh.positions, mesh.indices.at(n)); }
+P cornerNormal(const Mesh& mesh, std::size_t n) { return at(mesh.normals, mesh.indices.at(n)); }
 P sub(P a, P b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 P cross(P a, P b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 float dot(P a, P b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
@@ -32,7 +32,7 @@ struct Shape {
 const Shape shapes[] = {{0.5, 0.05, 16, 16}, {2.0, 1.0, 3, 1}, {1.0, 0.25, 7, 2}};
 
 TEST(CylinderMesh, SharesSideVerticesAndKeepsCapsApart) {
-    const CylinderMesh mesh = buildCylinderMesh(0.5, 0.05, 16, 16);
+    const Mesh mesh = buildCylinderMesh(0.5, 0.05, 16, 16);
     EXPECT_EQ(mesh.positions.size() / 3, 16u * 17 + 2 * 17);
     EXPECT_EQ(mesh.indices.size() / 3, 2u * 16 * 16 + 2 * 16);
 }
@@ -40,7 +40,7 @@ TEST(CylinderMesh, SharesSideVerticesAndKeepsCapsApart) {
 TEST(CylinderMesh, SpansTheLengthAlongYAndTheRadiusAround) {
     for (const Shape& s : shapes) {
         SCOPED_TRACE(s.slices);
-        const CylinderMesh mesh = buildCylinderMesh(s.length, s.radius, s.slices, s.stacks);
+        const Mesh mesh = buildCylinderMesh(s.length, s.radius, s.slices, s.stacks);
         ASSERT_FALSE(mesh.positions.empty());
         float minY = 1e9f, maxY = -1e9f, maxR = 0.0f;
         for (std::size_t i = 0; i < mesh.positions.size() / 3; ++i) {
@@ -58,7 +58,7 @@ TEST(CylinderMesh, SpansTheLengthAlongYAndTheRadiusAround) {
 TEST(CylinderMesh, NormalsAreUnitOutwardAndTrianglesFaceThem) {
     for (const Shape& s : shapes) {
         SCOPED_TRACE(s.slices);
-        const CylinderMesh mesh = buildCylinderMesh(s.length, s.radius, s.slices, s.stacks);
+        const Mesh mesh = buildCylinderMesh(s.length, s.radius, s.slices, s.stacks);
         ASSERT_EQ(mesh.positions.size(), mesh.normals.size());
         ASSERT_EQ(mesh.indices.size() % 3, 0u);
         const std::size_t vertices = mesh.positions.size() / 3;
@@ -85,7 +85,7 @@ TEST(CylinderMesh, NormalsAreUnitOutwardAndTrianglesFaceThem) {
 TEST(CylinderMesh, IsClosed) {
     for (const Shape& s : shapes) {
         SCOPED_TRACE(s.slices);
-        const CylinderMesh mesh = buildCylinderMesh(s.length, s.radius, s.slices, s.stacks);
+        const Mesh mesh = buildCylinderMesh(s.length, s.radius, s.slices, s.stacks);
         using Key = std::tuple<float, float, float>;
         std::map<std::pair<Key, Key>, int> edges;
         for (std::size_t t = 0; t < mesh.indices.size(); t += 3) {

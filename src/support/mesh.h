@@ -1,0 +1,39 @@
+// The shapes' geometry, built apart from GL so it can be checked on its own,
+// and the one call that draws it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace support {
+
+// Indexed triangles, counter-clockwise seen from outside; xyz triples in both
+// arrays, one unit normal per vertex. Indices are 16-bit, which every GL
+// (and GL ES) draws.
+struct Mesh {
+    std::vector<float> positions;
+    std::vector<float> normals;
+    std::vector<std::uint16_t> indices;
+};
+
+// A closed cylinder along y, centred on the origin. Vertices are shared along
+// the side, where the normal is smooth, and kept apart on the caps, where it
+// turns sharply. Empty for a shape that cannot be built.
+Mesh buildCylinderMesh(double length, double radius, int slices, int stacks);
+
+// The sphere of freeglut's glutSolidSphere: the same vertices and normals,
+// poles on the z axis, and the same triangles its strips make.
+Mesh buildSphereMesh(double radius, int slices, int stacks);
+
+// The cube of freeglut's glutSolidCube, centred on the origin: four vertices
+// of their own per face, so each face has its flat normal.
+Mesh buildCubeMesh(double size);
+
+// Draws the mesh with the current material; leaves the client arrays as found.
+void drawMesh(const Mesh& mesh);
+
+// For the builders.
+std::uint16_t addVertex(Mesh& mesh, float x, float y, float z, float nx, float ny, float nz);
+void addTriangle(Mesh& mesh, int a, int b, int c);
+
+}  // namespace support

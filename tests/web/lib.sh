@@ -1,0 +1,16 @@
+# Shared by the web tests: the page driven in headless Chromium (play.mjs),
+# screenshots turned into PPM for the window tests' pixel probe. Source it
+# after tests/window/lib.sh, which gives WORK, fail and probe.
+: "${SAUCERS_WEB_SITE:?SAUCERS_WEB_SITE must name the folder of the built page}"
+web_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# play MODE: runs play.mjs in MODE, its screenshots into $WORK.
+play() {
+  node --experimental-websocket --no-warnings "$web_dir/play.mjs" "$SAUCERS_WEB_SITE" "$WORK" "$1" ||
+    fail "the page in Chromium ($1)"
+}
+
+# as_ppm NAME: $WORK/NAME.png as $WORK/NAME.ppm, 8 bits a channel.
+as_ppm() {
+  convert "$WORK/$1.png" -depth 8 "ppm:$WORK/$1.ppm"
+}
