@@ -10,7 +10,7 @@ extern float angleViewX;
 extern float angleViewY;
 
 // Opens the "Saucers" window (double-buffered RGB with depth, multisampled
-// where offered) and leaves lighting, depth test, the projection and the
+// where offered and cheap, or as SAUCERS_MULTISAMPLE says) and leaves lighting, depth test, the projection and the
 // modelview matrix ready. GLUT must already be initialised.
 void init();
 
