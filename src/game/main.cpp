@@ -1,3 +1,7 @@
 #include "game/game.h"
+#include "support/allocator.h"
 
-int main(int argc, char** argv) { return runGame(&argc, argv); }
+int main(int argc, char** argv) {
+    support::keepFreedMemoryForReuse();
+    return runGame(&argc, argv);
+}
