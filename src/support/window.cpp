@@ -179,6 +179,11 @@ void init() {
     openWindow();
     setLighting();
     glEnable(GL_DEPTH_TEST);
+    // Every solid the game draws is closed and wound counter-clockwise seen
+    // from outside, so its back faces lie hidden behind its front: not
+    // drawing them halves the triangles a software renderer fills. Only the
+    // odd outline pixel that a back face owned goes (one in the first frame).
+    glEnable(GL_CULL_FACE);
     // The objects are drawn under non-uniform scaling.
     glEnable(GL_NORMALIZE);
     glShadeModel(GL_SMOOTH);
