@@ -1,6 +1,7 @@
 // Frames per second on the real renderer: the game's scene, a floor frame
-// (clear and swap only) and the scene with freeglut's cylinder in place of
-// ours, interleaved in rounds so that drift hits all three alike.
+// (clear and swap only), the scene with freeglut's cylinder in place of ours
+// and the scene with freeglut's sphere and cube in place of ours, interleaved
+// in rounds so that drift hits all four alike.
 // Usage: saucers_frame_rate [frames per variant]
 #include <chrono>
 #include <cstdio>
@@ -8,8 +9,9 @@
 
 #include <GL/freeglut.h>
 
-#include "cylinder_switch.h"
+#include "shape_switch.h"
 #include "game/game.h"
+#include "support/allocator.h"
 #include "support/support.h"
 
 namespace {
@@ -29,12 +31,17 @@ void floorFrame() {
 }
 
 void sceneOurs() {
-    useCylinder(CylinderSource::ours);
+    useShapes(ShapeSource::ours);
     display();
 }
 
-void sceneFreeglut() {
-    useCylinder(CylinderSource::freeglut);
+void sceneFreeglutCylinder() {
+    useShapes(ShapeSource::freeglutCylinder);
+    display();
+}
+
+void sceneFreeglutSphere() {
+    useShapes(ShapeSource::freeglutSphereAndCube);
     display();
 }
 
@@ -72,6 +79,7 @@ int shotsInFlight() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    support::keepFreedMemoryForReuse();
     // Unpaced: the pacer reads this on the first frame.
     setenv("SAUCERS_FPS", "0", 1);
     createFleet();
@@ -93,7 +101,8 @@ int main(int argc, char** argv) {
     Variant variants[] = {
         {"scene", sceneOurs, {}},
         {"floor", floorFrame, {}},
-        {"freeglut_cylinder", sceneFreeglut, {}},
+        {"freeglut_cylinder", sceneFreeglutCylinder, {}},
+        {"freeglut_sphere", sceneFreeglutSphere, {}},
     };
     constexpr int variantCount = sizeof variants / sizeof variants[0];
     for (Variant& v : variants) {
@@ -113,6 +122,7 @@ int main(int argc, char** argv) {
     const double scene = framesPerSecond(timed, variants[0].spent);
     const double floor = framesPerSecond(timed, variants[1].spent);
     const double freeglut = framesPerSecond(timed, variants[2].spent);
+    const double freeglutSphere = framesPerSecond(timed, variants[3].spent);
     std::printf("frames_per_variant %d\n", timed);
     std::printf("shots_in_flight %d\n", shotsInFlight());
     std::printf("scene_fps %.1f\n", scene);
@@ -120,5 +130,7 @@ int main(int argc, char** argv) {
     std::printf("freeglut_cylinder_fps %.1f\n", freeglut);
     std::printf("scene_over_floor %.3f\n", scene / floor);
     std::printf("ours_over_freeglut %.3f\n", scene / freeglut);
+    std::printf("freeglut_sphere_fps %.1f\n", freeglutSphere);
+    std::printf("sphere_ours_over_freeglut %.3f\n", scene / freeglutSphere);
     return 0;
 }

@@ -2,11 +2,17 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <string>
 #include <thread>
+
+#include "support/settings.h"
 
 namespace support {
 
-int framesPerSecondFrom(const char* setting) {
+int framesPerSecondFrom(const char* setting, bool* malformed) {
+    if (malformed) {
+        *malformed = false;
+    }
     if (!setting || !*setting) {
         return defaultFramesPerSecond;
     }
@@ -14,6 +20,9 @@ int framesPerSecondFrom(const char* setting) {
     errno = 0;
     const long value = std::strtol(setting, &end, 10);
     if (errno != 0 || *end != '\0' || value < 0 || value > maxFramesPerSecond) {
+        if (malformed) {
+            *malformed = true;
+        }
         return defaultFramesPerSecond;
     }
     return static_cast<int>(value);
@@ -40,8 +49,22 @@ PacerClock::time_point nextFrameDue(FramePacer& pacer, PacerClock::time_point no
     return pacer.deadline;
 }
 
+namespace {
+
+FramePacer pacerFromEnvironment() {
+    const char* setting = std::getenv("SAUCERS_FPS");
+    bool malformed = false;
+    const int framesPerSecond = framesPerSecondFrom(setting, &malformed);
+    if (malformed) {
+        reportBadSetting("SAUCERS_FPS", setting, std::to_string(defaultFramesPerSecond).c_str());
+    }
+    return makePacer(framesPerSecond);
+}
+
+}  // namespace
+
 void waitForNextFrame() {
-    static FramePacer pacer = makePacer(framesPerSecondFrom(std::getenv("SAUCERS_FPS")));
+    static FramePacer pacer = pacerFromEnvironment();
     if (pacer.period == PacerClock::duration::zero()) {
         return;
     }

@@ -18,8 +18,9 @@ struct FramePacer {
 };
 
 // The rate SAUCERS_FPS asks for: a whole number from 0 (unpaced) to
-// maxFramesPerSecond; anything else, or nothing, gives the default.
-int framesPerSecondFrom(const char* setting);
+// maxFramesPerSecond; anything else, or nothing, gives the default. Sets
+// *malformed, if given, when there was a setting and it was not understood.
+int framesPerSecondFrom(const char* setting, bool* malformed = nullptr);
 
 FramePacer makePacer(int framesPerSecond);
 

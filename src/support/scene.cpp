@@ -80,6 +80,11 @@ void setLighting() {
 void prepareScene(int width, int height) {
     setLighting();
     glEnable(GL_DEPTH_TEST);
+    // Every solid the game draws is closed and wound counter-clockwise seen
+    // from outside, so its back faces lie hidden behind its front: not
+    // drawing them halves the triangles a software renderer fills. Only the
+    // odd outline pixel that a back face owned goes (one in the first frame).
+    glEnable(GL_CULL_FACE);
     setProjection(width, height);
     glLoadIdentity();
     glutReshapeFunc(reshape);

@@ -11,8 +11,9 @@ extern float angleViewX;
 extern float angleViewY;
 
 // Opens the "Saucers" window (double-buffered RGB with depth, multisampled
-// where offered) and leaves lighting, depth test, the projection and the
-// modelview matrix ready. GLUT must already be initialised.
+// where offered and cheap, or as SAUCERS_MULTISAMPLE says) and leaves
+// lighting, depth test, back-face culling, the projection and the modelview
+// matrix ready. GLUT must already be initialised.
 void init();
 
 // Draws `text` literally at (x, y, 0) of the current frame in `color`

@@ -1,8 +1,11 @@
+#include <cstdlib>
+
 #include <GL/glut.h>
 #include <GL/glx.h>
 #include <X11/Xatom.h>
 #include <unistd.h>
 
+#include "support/settings.h"
 #include "support/support.h"
 #include "support/scene.h"
 #include "support/window_geometry.h"
@@ -28,10 +31,22 @@ void announceProcessId() {
     XFlush(display);
 }
 
+bool wantMultisampling() {
+    const char* setting = std::getenv("SAUCERS_MULTISAMPLE");
+    const MultisampleChoice choice = chooseMultisampling(setting, probeAcceleration);
+    if (choice.malformed) {
+        reportBadSetting("SAUCERS_MULTISAMPLE", setting, choice.multisample ? "on" : "off");
+    }
+    return choice.multisample;
+}
+
 void openWindow() {
     const unsigned int plain = GLUT_DOUBLE | GLUT_RGB | GLUT_DEPTH;
-    glutInitDisplayMode(plain | GLUT_MULTISAMPLE);
-    const bool multisampled = glutGet(GLUT_DISPLAY_MODE_POSSIBLE) != 0;
+    bool multisampled = false;
+    if (wantMultisampling()) {
+        glutInitDisplayMode(plain | GLUT_MULTISAMPLE);
+        multisampled = glutGet(GLUT_DISPLAY_MODE_POSSIBLE) != 0;
+    }
     if (!multisampled) {
         glutInitDisplayMode(plain);
     }

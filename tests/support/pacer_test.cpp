@@ -16,10 +16,17 @@ TEST(PacerSetting, ParsesWholeRatesAndFallsBackToTheDefault) {
     struct Case {
         const char* setting;
         int rate;
-    } cases[] = {{nullptr, 60}, {"", 60},     {"0", 0},    {"30", 30},  {"144", 144}, {"1000", 1000},
-                 {"1001", 60},  {"-5", 60},   {"abc", 60}, {"60x", 60}, {"2.5", 60},  {"99999999999999999999", 60}};
+        bool malformed;
+    } cases[] = {{nullptr, 60, false}, {"", 60, false},    {"0", 0, false},    {"30", 30, false},
+                 {"144", 144, false},  {"1000", 1000, false}, {"1001", 60, true}, {"-5", 60, true},
+                 {"abc", 60, true},    {"fast", 60, true},  {"60x", 60, true},  {"2.5", 60, true},
+                 {"99999999999999999999", 60, true}};
     for (const Case& c : cases) {
-        EXPECT_EQ(support::framesPerSecondFrom(c.setting), c.rate) << (c.setting ? c.setting : "(unset)");
+        SCOPED_TRACE(c.setting ? c.setting : "(unset)");
+        bool malformed = !c.malformed;
+        EXPECT_EQ(support::framesPerSecondFrom(c.setting, &malformed), c.rate);
+        EXPECT_EQ(malformed, c.malformed);
+        EXPECT_EQ(support::framesPerSecondFrom(c.setting), c.rate);
     }
 }
 

@@ -33,12 +33,13 @@ barrel_turned() {
 }
 
 xvfb_start
-game_start
+# At 20 frames a second the fleet stays far above the cannon for minutes
+# (unpaced, a fast renderer brings it down within the test), so the bottom
+# quarter of the window shows only the score and the cannon; the score hangs
+# below the cannon, so the cannon's rows show the cannon alone.
+game_start SAUCERS_FPS=20
 wait_for window_drawn "$shot" || fail "nothing drawn"
 read -r width height < <(probe size "$shot")
-# The fleet stays far above the cannon for minutes, so the bottom quarter
-# of the window shows only the score and the cannon; the score hangs below
-# the cannon, so the cannon's rows show the cannon alone.
 band_top=$((height * 3 / 4))
 read -r count cx0 cy0 cx1 cy1 < <(probe box lit "$shot" $((width / 2 - 30)) "$band_top" $((width / 2 + 30)) "$height")
 [ "$count" -gt 0 ] || fail "no cannon at the start"
