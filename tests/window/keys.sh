@@ -89,8 +89,16 @@ cannon_shot() {
 game_freeze
 game_keys space
 shot_when "$WORK/fired.ppm" cannon_shot
-read -r rows _ < <(probe clusters red "$WORK/fired.ppm" y 0 0 "$width" $((band_top - 80)))
-[ "$rows" -eq 5 ] || fail "saucer shots in $rows rows, not 5"
+# Every row fires: red just below each of the five rows of saucers. The
+# shots' own rows are not counted, since the saucers hide parts of them and
+# how much depends on how far they have flown when the picture is taken.
+read -r -a rows < <(probe clusters green "$WORK/fired.ppm" y 0 0 "$width" "$band_top")
+[ "${rows[0]}" -eq 5 ] || fail "${rows[0]} rows of saucers, not 5"
+spacing=$(((rows[5] - rows[1]) / 4))
+for centre in "${rows[@]:1}"; do
+  [ "$(probe count red "$WORK/fired.ppm" 0 "$centre" "$width" $((centre + spacing * 3 / 4)))" -gt 0 ] ||
+    fail "no saucer shots below the row at y=$centre"
+done
 [ "$(probe count red "$WORK/fired.ppm" $(((cx0 + cx1) / 2)) $((cy0 - 4 * unit)) $((cx1 + 6 * unit)) $((cy1 + 1)))" -eq 0 ] ||
   fail "red right of the cannon although the barrel leans left"
-echo "fire: the cannon's shot leaves to the left, saucer shots in 5 rows"
+echo "fire: the cannon's shot leaves to the left, shots below all 5 rows of saucers"
