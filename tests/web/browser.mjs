@@ -113,6 +113,14 @@ class Page {
     await mouse('mouseReleased', x + dx, y + dy, { buttons: 0, clickCount: 1 });
   }
 
+  // A click of the right button at (x, y) in page pixels.
+  async rightClick(x, y) {
+    const mouse = (type, buttons) =>
+      this.send('Input.dispatchMouseEvent', { type, x, y, button: 'right', buttons, clickCount: 1 });
+    await mouse('mousePressed', 2);
+    await mouse('mouseReleased', 0);
+  }
+
   async keys(...names) {
     for (const name of names) await this.key(name);
   }

@@ -2,15 +2,15 @@
 # Keys reach the game through the DevTools protocol as a player's would:
 # d moves the cannon right, Left turns its barrel left, space puts the
 # cannon's shot and the fleet's shots on screen, Escape ends the game and
-# the page says so; a drag with the left button turns the view. No console
-# errors on the way (play.mjs checks).
+# the page says so; a drag with the left button turns the view and a right
+# click turns it back. No console errors on the way (play.mjs checks).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../window/lib.sh"
 source "$here/lib.sh"
 
 play keys
-for name in start moved turned fired dragged; do as_ppm "$name"; done
+for name in start moved turned fired dragged reset; do as_ppm "$name"; done
 read -r width height < <(probe size "$WORK/start.ppm")
 # The fleet stays far above the cannon: the bottom quarter shows only the
 # cannon and, below it, the score.
@@ -58,3 +58,12 @@ read -r -a rowY <<<"$rowY"
 tilted=$(((rowY[4] - rowY[0]) / 4))
 [ "$tilted" -ge $((spacing + 3)) ] || fail "after a drag down the rows are $tilted pixels apart, $spacing before"
 echo "drag: rows $spacing pixels apart became $tilted"
+
+# A right click puts the view back: the rows as far apart as at the start.
+read -r rows rowY < <(probe clusters green "$WORK/reset.ppm" y)
+read -r -a rowY <<<"$rowY"
+[ "$rows" -eq 5 ] || fail "$rows rows of saucers after the right click"
+again=$(((rowY[4] - rowY[0]) / 4))
+[ "$again" -ge $((spacing - 1)) ] && [ "$again" -le $((spacing + 1)) ] ||
+  fail "after a right click the rows are $again pixels apart, $spacing at the start"
+echo "right click: the rows are $again pixels apart again"

@@ -9,6 +9,7 @@
 //   node --experimental-websocket play.mjs SITE OUT keys
 //       start.png; moved.png after d d d; turned.png after five Left;
 //       fired.png three steps after space; dragged.png after a drag down;
+//       reset.png after a right click;
 //       then Escape, and ended.png of the whole page.
 //
 // Fails on any console error or uncaught exception, and when Escape does
@@ -63,6 +64,10 @@ async function keys(page, server) {
   await page.drag(box.x + 900, box.y + 400, 0, 120);
   await afterFrames(page, 2);
   await page.screenshotCanvas(join(out, 'dragged.png'));
+  // A right click puts the view back as it started.
+  await page.rightClick(box.x + 900, box.y + 400);
+  await afterFrames(page, 2);
+  await page.screenshotCanvas(join(out, 'reset.png'));
   const scroll = await page.evaluate('scrollY');
   if (scroll !== 0) throw new Error(`the keys scrolled the page to ${scroll}`);
 
