@@ -30,6 +30,10 @@ GAME_ARGS=()
 
 fail() {
   echo "FAIL: $*" >&2
+  # A game that died on the way explains most failures that follow.
+  if [ -n "$GAME_PID" ] && ! kill -0 "$GAME_PID" 2>/dev/null; then
+    echo "the game had ended; it printed: $(tail -n 20 "$WORK/game.out" 2>/dev/null)" >&2
+  fi
   exit 1
 }
 
