@@ -69,8 +69,15 @@ echo "barrel turns right: $ux0..$ux1 became $bx0..$bx1"
 
 # 20 steps of 4 degrees from -20 reach the 60 degree limit; more must not
 # turn it further. Only a wait can show that nothing changes.
+# Near 60 degrees the barrel lies almost level, below the box barrel_turned
+# looks in; it shows left of the turret instead.
+barrel_leans_left() {
+  screenshot "$1"
+  [ "$(probe count white "$1" $((cx0 - unit)) $((cy0 - unit)) $(((cx0 + cx1) / 2 - unit / 3)) $((cy0 + unit)))" -gt 0 ]
+}
+barrel_leans_left "$WORK/right.ppm" && fail "Right: white left of the turret with the barrel turned right"
 game_keys $(printf 'Left %.0s' $(seq 20))
-wait_for barrel_turned -1 "$WORK/limit.ppm" || fail "Left: the barrel did not turn back"
+wait_for barrel_leans_left "$WORK/limit.ppm" || fail "Left: the barrel did not turn back"
 sleep 1
 screenshot "$WORK/limit.ppm"
 game_keys Left Left Left Left Left
