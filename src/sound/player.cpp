@@ -1,14 +1,21 @@
 // The clips on OpenAL: one buffer each, made at start-up, and a few sources
 // per kind of sound taken in turn, so that a new sound seldom cuts off the
-// one before it. Plain AL and ALC calls only.
+// one before it. Plain AL and ALC calls only. The device is opened on a
+// thread of its own, so that the window need not wait for it; until then
+// every sound is skipped.
 #include <al.h>
 #include <alc.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <system_error>
+#if !defined(__EMSCRIPTEN__)
+#include <thread>
+#endif
 
 #include "sound/sound.h"
 
@@ -31,10 +38,15 @@ struct Output {
     Pool volleys{{}, 2, 0};
     Pool bursts{{}, 4, 0};
     Pool phrases{{}, 1, 0};
-    bool on = false;
+    // Set once the device and every clip are ready, by the opening thread.
+    std::atomic<bool> on{false};
 };
 
 Output out;
+bool started = false;
+#if !defined(__EMSCRIPTEN__)
+std::thread opener;
+#endif
 
 Pool* pools[] = {&out.shots, &out.volleys, &out.bursts, &out.phrases};
 
@@ -54,7 +66,7 @@ void loadClip(Clip clip) {
 }
 
 void closeDevice() {
-    out.on = false;
+    out.on.store(false);
     if (out.context) {
         for (Pool* pool : pools) {
             alDeleteSources(pool->size, pool->sources);
@@ -98,7 +110,7 @@ bool openDevice() {
 
 // A device that has gone away keeps taking these calls and plays nothing.
 void play(Pool& pool, Clip clip, float pan) {
-    if (!out.on) {
+    if (!out.on.load(std::memory_order_acquire)) {
         return;
     }
     const ALuint source = pool.sources[pool.next];
@@ -109,24 +121,47 @@ void play(Pool& pool, Clip clip, float pan) {
     alSourcePlay(source);
 }
 
-}  // namespace
-
-void start() {
-    if (turnedOff() || out.device) {
-        return;
-    }
-    quietAudioSystemLog();
+void openOrSayNot() {
     if (!openDevice()) {
         closeDevice();
         std::fputs("saucers: no sound device; sound is off\n", stderr);
         return;
     }
-    out.on = true;
-    // Closed properly, a device writing to a file leaves a complete one.
-    std::atexit(closeDevice);
+    out.on.store(true, std::memory_order_release);
 }
 
-bool on() { return out.on; }
+// Closed properly, a device writing to a file leaves a complete one.
+void finish() {
+#if !defined(__EMSCRIPTEN__)
+    if (opener.joinable()) {
+        opener.join();
+    }
+#endif
+    closeDevice();
+}
+
+}  // namespace
+
+void start() {
+    if (turnedOff() || started) {
+        return;
+    }
+    started = true;
+    // Before the thread: it changes the environment.
+    quietAudioSystemLog();
+    std::atexit(finish);
+#if defined(__EMSCRIPTEN__)
+    openOrSayNot();
+#else
+    try {
+        opener = std::thread(openOrSayNot);
+    } catch (const std::system_error&) {
+        openOrSayNot();
+    }
+#endif
+}
+
+bool on() { return out.on.load(std::memory_order_acquire); }
 
 void playShot() { play(out.shots, Clip::shot, 0.0f); }
 

@@ -6,11 +6,12 @@
 
 namespace sound {
 
-// Opens the default device and makes every clip, unless SAUCERS_SOUND=0,
-// which opens nothing. Without a device it says so in one line on stderr
-// and plays nothing. The device is closed at exit.
+// Opens the default device and makes every clip on a thread of its own and
+// returns at once, unless SAUCERS_SOUND=0, which opens nothing. Sounds asked
+// for before the device is ready are skipped. Without a device it says so in
+// one line on stderr and plays nothing. The device is closed at exit.
 void start();
-bool on();
+bool on();  // the device and the clips are ready
 
 // Each starts a source and returns; a no-op with sound off. Nothing here
 // allocates.

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <cstring>
 
 #include <GL/glx.h>
@@ -7,13 +8,18 @@
 
 namespace support {
 
-Acceleration probeAcceleration() {
-    // Our own connection, left open: closing it after GLX has set up its
-    // screen made the next connection to the same server fail in Mesa.
-    static Display* display = XOpenDisplay(nullptr);
-    if (!display) {
-        return Acceleration::unknown;
-    }
+namespace {
+
+bool hasExtension(Display* display, const char* name) {
+    int opcode = 0;
+    int event = 0;
+    int error = 0;
+    return XQueryExtension(display, name, &opcode, &event, &error) != 0;
+}
+
+// Costs tens of milliseconds: Mesa sets up GLX on this connection as it will
+// again on freeglut's.
+Acceleration askGlx(Display* display) {
     const int screen = DefaultScreen(display);
     const char* extensions = glXQueryExtensionsString(display, screen);
     if (!extensions || !std::strstr(extensions, "GLX_MESA_query_renderer")) {
@@ -26,6 +32,26 @@ Acceleration probeAcceleration() {
         return Acceleration::unknown;
     }
     return accelerated ? Acceleration::accelerated : Acceleration::software;
+}
+
+}  // namespace
+
+Acceleration probeAcceleration() {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        return Acceleration::unknown;
+    }
+    const RendererHints hints{std::getenv("LIBGL_ALWAYS_SOFTWARE"), std::getenv("LIBGL_ALWAYS_INDIRECT"),
+                              hasExtension(display, "DRI3") || hasExtension(display, "DRI2"),
+                              hasExtension(display, "NV-GLX")};
+    const Acceleration told = accelerationFromHints(hints);
+    if (told != Acceleration::unknown) {
+        XCloseDisplay(display);
+        return told;
+    }
+    // Left open: closing a connection after GLX has set up its screen made
+    // the next connection to the same server fail in Mesa.
+    return askGlx(display);
 }
 
 }  // namespace support

@@ -6,9 +6,9 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 # Runs the game with the given settings until it has drawn a frame, and
-# leaves what it printed in $WORK/game.out.
+# leaves what it printed in $WORK/game.out. Sound off: without a sound
+# device the game says so in a line of its own, which is not a setting's.
 run_with() {
-  # Sound off: with no sound device here its own line would join ours.
   game_start ASAN_OPTIONS=detect_leaks=0 SAUCERS_SOUND=0 "$@"
   wait_for window_drawn "$WORK/frame.ppm" || fail "no frame drawn with $*: $(cat "$WORK/game.out")"
   kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended with $*: $(cat "$WORK/game.out")"
