@@ -8,6 +8,8 @@
 
 namespace support {
 
+#if defined(__GLIBC__)
+
 namespace {
 
 // A software GL driver allocates some megabytes of scene data every frame
@@ -21,10 +23,12 @@ constexpr int keptFreeBytes = 128 * 1024 * 1024;
 
 }  // namespace
 
-void keepFreedMemoryForReuse() {
-#if defined(__GLIBC__)
-    mallopt(M_TRIM_THRESHOLD, keptFreeBytes);
+void keepFreedMemoryForReuse() { mallopt(M_TRIM_THRESHOLD, keptFreeBytes); }
+
+#else
+
+void keepFreedMemoryForReuse() {}
+
 #endif
-}
 
 }  // namespace support
