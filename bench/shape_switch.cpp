@@ -1,6 +1,6 @@
-// Defining the support::glutSolid* calls here keeps the archive's cylinder.o,
-// sphere.o and cube.o out of the link, so the game's calls come through this
-// switch.
+// Defining the support::glutSolid* calls here keeps the archive's shapes.o
+// out of the link, so the game's calls come through this switch; our own
+// shapes still come from the support layer's cache.
 #include "shape_switch.h"
 
 #include <GL/freeglut.h>
@@ -11,36 +11,6 @@
 namespace {
 
 ShapeSource current = ShapeSource::ours;
-
-// Cached like the game's own: one mesh per shape asked for.
-struct CachedMesh {
-    double a = 0.0;
-    double b = 0.0;
-    int slices = 0;
-    int stacks = 0;
-    support::Mesh mesh;
-};
-
-template <int Size, typename Build>
-const support::Mesh& meshFor(CachedMesh (&cache)[Size], double a, double b, int slices, int stacks, Build build) {
-    for (const CachedMesh& entry : cache) {
-        if (!entry.mesh.indices.empty() && entry.a == a && entry.b == b && entry.slices == slices && entry.stacks == stacks) {
-            return entry.mesh;
-        }
-    }
-    for (CachedMesh& entry : cache) {
-        if (entry.mesh.indices.empty()) {
-            entry = {a, b, slices, stacks, build()};
-            return entry.mesh;
-        }
-    }
-    cache[0] = {a, b, slices, stacks, build()};
-    return cache[0].mesh;
-}
-
-CachedMesh cylinders[1];
-CachedMesh spheres[4];
-CachedMesh cubes[1];
 
 // freeglut's cylinder runs along z from 0 to its height; turned and moved
 // onto ours so both cover the same pixels.
@@ -63,8 +33,7 @@ void glutSolidCylinder(double length, double radius, int slices, int stacks) {
         drawFreeglutCylinder(length, radius, slices, stacks);
         return;
     }
-    drawMesh(meshFor(cylinders, length, radius, slices, stacks,
-                     [&] { return buildCylinderMesh(length, radius, slices, stacks); }));
+    drawMesh(cylinderMesh(length, radius, slices, stacks));
 }
 
 void glutSolidSphere(double radius, int slices, int stacks) {
@@ -72,7 +41,7 @@ void glutSolidSphere(double radius, int slices, int stacks) {
         ::glutSolidSphere(radius, slices, stacks);
         return;
     }
-    drawMesh(meshFor(spheres, radius, 0.0, slices, stacks, [&] { return buildSphereMesh(radius, slices, stacks); }));
+    drawMesh(sphereMesh(radius, slices, stacks));
 }
 
 void glutSolidCube(double size) {
@@ -80,7 +49,7 @@ void glutSolidCube(double size) {
         ::glutSolidCube(size);
         return;
     }
-    drawMesh(meshFor(cubes, size, 0.0, 0, 0, [&] { return buildCubeMesh(size); }));
+    drawMesh(cubeMesh(size));
 }
 
 }  // namespace support

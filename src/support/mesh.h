@@ -29,6 +29,12 @@ Mesh buildSphereMesh(double radius, int slices, int stacks);
 // of their own per face, so each face has its flat normal.
 Mesh buildCubeMesh(double size);
 
+// Each shape built on its first call and kept, so that drawing allocates
+// nothing.
+const Mesh& cylinderMesh(double length, double radius, int slices, int stacks);
+const Mesh& sphereMesh(double radius, int slices, int stacks);
+const Mesh& cubeMesh(double size);
+
 // Draws the mesh with the current material; leaves the client arrays as found.
 void drawMesh(const Mesh& mesh);
 
