@@ -11,60 +11,29 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "ppm.h"
+
 namespace {
-
-struct Image {
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> rgb;
-
-    int channel(int x, int y, int c) const { return rgb[3 * (static_cast<std::size_t>(y) * width + x) + c]; }
-};
 
 [[noreturn]] void die(const std::string& message) {
     std::cerr << "picture_compare: " << message << '\n';
     std::exit(2);
 }
 
-int readHeaderNumber(std::istream& in) {
-    in >> std::ws;
-    while (in.peek() == '#') {
-        in.ignore(1 << 20, '\n');
-        in >> std::ws;
-    }
-    int value = -1;
-    in >> value;
-    return value;
-}
-
-Image readPpm(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string magic;
-    in >> magic;
-    if (!in || magic != "P6") {
-        die(path + ": not a binary PPM");
-    }
-    Image image;
-    image.width = readHeaderNumber(in);
-    image.height = readHeaderNumber(in);
-    if (readHeaderNumber(in) != 255 || image.width <= 0 || image.height <= 0) {
-        die(path + ": not an 8-bit PPM");
-    }
-    in.get();
-    image.rgb.resize(3 * static_cast<std::size_t>(image.width) * image.height);
-    in.read(reinterpret_cast<char*>(image.rgb.data()), static_cast<std::streamsize>(image.rgb.size()));
-    if (!in) {
-        die(path + ": short read");
+PpmImage load(const std::string& path) {
+    PpmImage image;
+    std::string error;
+    if (!readPpm(path, image, error)) {
+        die(error);
     }
     return image;
 }
 
-int difference(const Image& a, int ax, int ay, const Image& b, int bx, int by) {
+int difference(const PpmImage& a, int ax, int ay, const PpmImage& b, int bx, int by) {
     int largest = 0;
     for (int c = 0; c < 3; ++c) {
         largest = std::max(largest, std::abs(a.channel(ax, ay, c) - b.channel(bx, by, c)));
@@ -73,7 +42,7 @@ int difference(const Image& a, int ax, int ay, const Image& b, int bx, int by) {
 }
 
 // Marks every pixel whose right or lower neighbour differs by more than `step`.
-void markSteps(const Image& image, int step, std::vector<char>& mask) {
+void markSteps(const PpmImage& image, int step, std::vector<char>& mask) {
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             const bool right = x + 1 < image.width && difference(image, x, y, image, x + 1, y) > step;
@@ -108,8 +77,8 @@ int main(int argc, char** argv) {
     if (argc != 6) {
         die("usage: picture_compare A.ppm B.ppm TOLERANCE EDGE_STEP RADIUS");
     }
-    const Image a = readPpm(argv[1]);
-    const Image b = readPpm(argv[2]);
+    const PpmImage a = load(argv[1]);
+    const PpmImage b = load(argv[2]);
     if (a.width != b.width || a.height != b.height) {
         die("sizes differ: " + std::to_string(a.width) + "x" + std::to_string(a.height) + " and " +
             std::to_string(b.width) + "x" + std::to_string(b.height));

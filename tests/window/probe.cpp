@@ -13,10 +13,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
+
+#include "ppm.h"
 
 namespace {
 
@@ -24,16 +25,9 @@ struct Pixel {
     int r, g, b;
 };
 
-struct Image {
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> rgb;
-
-    Pixel at(int x, int y) const {
-        const std::size_t i = 3 * (static_cast<std::size_t>(y) * width + x);
-        return {rgb[i], rgb[i + 1], rgb[i + 2]};
-    }
-};
+Pixel at(const PpmImage& image, int x, int y) {
+    return {image.channel(x, y, 0), image.channel(x, y, 1), image.channel(x, y, 2)};
+}
 
 struct Region {
     int x0, y0, x1, y1;
@@ -44,43 +38,11 @@ struct Region {
     std::exit(2);
 }
 
-// Skips whitespace and '#' comments between header fields.
-int readHeaderNumber(std::istream& in) {
-    in >> std::ws;
-    while (in.peek() == '#') {
-        in.ignore(1 << 20, '\n');
-        in >> std::ws;
-    }
-    int value = -1;
-    in >> value;
-    return value;
-}
-
-Image readPpm(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string magic;
-    in >> magic;
-    if (!in || magic != "P6") {
-        die(path + ": not a binary PPM");
-    }
-    Image image;
-    image.width = readHeaderNumber(in);
-    image.height = readHeaderNumber(in);
-    const int maxValue = readHeaderNumber(in);
-    if (image.width <= 0 || image.height <= 0 || (maxValue != 255 && maxValue != 65535)) {
-        die(path + ": unsupported PPM header");
-    }
-    in.get();  // the single whitespace before the samples
-    // Sixteen-bit samples (what ImageMagick's import writes) keep their high byte.
-    const std::size_t bytesPerSample = maxValue == 255 ? 1 : 2;
-    std::vector<char> samples(bytesPerSample * 3 * static_cast<std::size_t>(image.width) * image.height);
-    in.read(samples.data(), static_cast<std::streamsize>(samples.size()));
-    if (!in) {
-        die(path + ": truncated");
-    }
-    image.rgb.resize(samples.size() / bytesPerSample);
-    for (std::size_t i = 0; i < image.rgb.size(); ++i) {
-        image.rgb[i] = static_cast<unsigned char>(samples[i * bytesPerSample]);
+PpmImage load(const std::string& path) {
+    PpmImage image;
+    std::string error;
+    if (!readPpm(path, image, error)) {
+        die(error);
     }
     return image;
 }
@@ -104,7 +66,7 @@ bool isClass(const std::string& name, Pixel p) {
     die("unknown pixel class " + name);
 }
 
-Region regionFrom(char** args, int count, const Image& image) {
+Region regionFrom(char** args, int count, const PpmImage& image) {
     Region region{0, 0, image.width, image.height};
     if (count == 4) {
         region = {std::atoi(args[0]), std::atoi(args[1]), std::atoi(args[2]), std::atoi(args[3])};
@@ -127,11 +89,11 @@ void forEachPixel(const Region& region, Visit visit) {
     }
 }
 
-void printBox(const std::string& name, const Image& image, const Region& region, bool withBox) {
+void printBox(const std::string& name, const PpmImage& image, const Region& region, bool withBox) {
     long count = 0;
     Region box{image.width, image.height, -1, -1};
     forEachPixel(region, [&](int x, int y) {
-        if (isClass(name, image.at(x, y))) {
+        if (isClass(name, at(image, x, y))) {
             ++count;
             box = {std::min(box.x0, x), std::min(box.y0, y), std::max(box.x1, x), std::max(box.y1, y)};
         }
@@ -149,12 +111,12 @@ void printBox(const std::string& name, const Image& image, const Region& region,
 // A cluster is a run of lines (columns for x, rows for y) holding at least a
 // quarter of the fullest line's count, so that neighbours joined only by a
 // thin rim stay apart.
-void printClusters(const std::string& name, const Image& image, char axis, const Region& region) {
+void printClusters(const std::string& name, const PpmImage& image, char axis, const Region& region) {
     const bool alongX = axis == 'x';
     const int first = alongX ? region.x0 : region.y0;
     std::vector<int> profile(alongX ? region.x1 - region.x0 : region.y1 - region.y0, 0);
     forEachPixel(region, [&](int x, int y) {
-        if (isClass(name, image.at(x, y))) {
+        if (isClass(name, at(image, x, y))) {
             ++profile[(alongX ? x : y) - first];
         }
     });
@@ -182,14 +144,14 @@ void printClusters(const std::string& name, const Image& image, char axis, const
 // anti-aliasing noise is not a change.
 constexpr int sameColourTolerance = 32;
 
-void printDiff(const Image& a, const Image& b, const Region& region) {
+void printDiff(const PpmImage& a, const PpmImage& b, const Region& region) {
     if (a.width != b.width || a.height != b.height) {
         die("the images differ in size");
     }
     long count = 0;
     forEachPixel(region, [&](int x, int y) {
-        const Pixel p = a.at(x, y);
-        const Pixel q = b.at(x, y);
+        const Pixel p = at(a, x, y);
+        const Pixel q = at(b, x, y);
         if (std::abs(p.r - q.r) > sameColourTolerance || std::abs(p.g - q.g) > sameColourTolerance ||
             std::abs(p.b - q.b) > sameColourTolerance) {
             ++count;
@@ -204,7 +166,7 @@ void usage() { die("usage: probe count|box CLASS IMAGE [REGION] | clusters CLASS
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "size") {
-        const Image image = readPpm(argv[2]);
+        const PpmImage image = load(argv[2]);
         std::printf("%d %d\n", image.width, image.height);
         return 0;
     }
@@ -213,14 +175,14 @@ int main(int argc, char** argv) {
     }
     const std::string command = argv[1];
     if (command == "diff") {
-        const Image a = readPpm(argv[2]);
-        const Image b = readPpm(argv[3]);
+        const PpmImage a = load(argv[2]);
+        const PpmImage b = load(argv[3]);
         printDiff(a, b, regionFrom(argv + 4, argc - 4, a));
     } else if (command == "count" || command == "box") {
-        const Image image = readPpm(argv[3]);
+        const PpmImage image = load(argv[3]);
         printBox(argv[2], image, regionFrom(argv + 4, argc - 4, image), command == "box");
     } else if (command == "clusters" && argc >= 5) {
-        const Image image = readPpm(argv[3]);
+        const PpmImage image = load(argv[3]);
         const std::string axis = argv[4];
         if (axis != "x" && axis != "y") {
             usage();
