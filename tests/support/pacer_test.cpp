@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/pacer.h"
+#include "support/desktop/pacer.h"
 
 namespace {
 

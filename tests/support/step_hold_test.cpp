@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/step_hold.h"
+#include "support/web/step_hold.h"
 
 namespace {
 

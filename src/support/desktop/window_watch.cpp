@@ -1,4 +1,4 @@
-#include "support/window_watch.h"
+#include "support/desktop/window_watch.h"
 
 #include <cstdlib>
 

@@ -4,7 +4,7 @@
 
 #include <GL/glut.h>
 
-#include "support/frame_text.h"
+#include "support/web/frame_text.h"
 #include "support/support.h"
 
 namespace support {

@@ -5,12 +5,12 @@
 #include <X11/Xatom.h>
 #include <unistd.h>
 
-#include "support/settings.h"
-#include "support/support.h"
+#include "support/desktop/renderer_probe.h"
+#include "support/desktop/window_identity.h"
+#include "support/desktop/window_watch.h"
 #include "support/scene.h"
+#include "support/support.h"
 #include "support/window_geometry.h"
-#include "support/window_identity.h"
-#include "support/window_watch.h"
 
 namespace support {
 

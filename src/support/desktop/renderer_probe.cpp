@@ -1,14 +1,21 @@
 #include <cstdlib>
 #include <cstring>
+#include <strings.h>
 
 #include <GL/glx.h>
 #include <GL/glxext.h>
 
-#include "support/settings.h"
+#include "support/desktop/renderer_probe.h"
 
 namespace support {
 
 namespace {
+
+// Mesa's reading of a yes-or-no variable.
+bool mesaTrue(const char* value) {
+    return value && (std::strcmp(value, "1") == 0 || strcasecmp(value, "true") == 0 || strcasecmp(value, "yes") == 0 ||
+                     strcasecmp(value, "y") == 0);
+}
 
 bool hasExtension(Display* display, const char* name) {
     int opcode = 0;
@@ -35,6 +42,17 @@ Acceleration askGlx(Display* display) {
 }
 
 }  // namespace
+
+Acceleration accelerationFromHints(const RendererHints& hints) {
+    // Indirect rendering draws on the server's renderer, whatever it is.
+    if (mesaTrue(hints.alwaysIndirect) || hints.serverHasVendorGlx) {
+        return Acceleration::unknown;
+    }
+    if (mesaTrue(hints.alwaysSoftware) || !hints.serverHasDri) {
+        return Acceleration::software;
+    }
+    return Acceleration::unknown;
+}
 
 Acceleration probeAcceleration() {
     Display* display = XOpenDisplay(nullptr);

@@ -1,4 +1,4 @@
-#include "support/window_identity.h"
+#include "support/desktop/window_identity.h"
 
 #include <dlfcn.h>
 
@@ -8,7 +8,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
-#include "support/window_icons.h"
+#include "support/desktop/window_icons.h"
 
 namespace support {
 

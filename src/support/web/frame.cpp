@@ -6,8 +6,8 @@
 
 #include <GL/glut.h>
 
-#include "support/frame_text.h"
-#include "support/step_hold.h"
+#include "support/web/frame_text.h"
+#include "support/web/step_hold.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "support/pacer.h"
+#include "support/desktop/pacer.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include <GL/freeglut.h>
 
-#include "support/pacer.h"
+#include "support/desktop/pacer.h"
 #include "support/support.h"
 
 namespace support {

@@ -1,4 +1,4 @@
-#include "support/step_hold.h"
+#include "support/web/step_hold.h"
 
 namespace support {
 
