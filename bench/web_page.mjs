@@ -1,28 +1,129 @@
-// The web page's pace in headless Chromium (SwiftShader): frames drawn and
-// game steps made per second of page time, after a shot so that the shots
-// are drawn too.
-//   node --experimental-websocket bench/web_page.mjs SITE SECONDS
-// Prints: web_fps F web_steps S
-import { launch, openGame, serveFolder } from '../tests/web/browser.mjs';
+// The web page on one fixed frame in headless Chromium (SwiftShader): fire,
+// let a set number of steps run, hold the steps, then measure the frames
+// drawn per second of page time and the page's own script per frame (the
+// median time inside the animation-frame callbacks). A second load of the
+// page counts its WebGL calls per frame and what it uploads after its first
+// frame. CPU steal over each measurement is printed beside it.
+//   node --experimental-websocket bench/web_page.mjs SITE SECONDS [two-cores]
+// Prints one line: fps F script_ms S script_p90_ms P calls C uploads U
+//   upload_bytes B steps N steal T
+// A page without the steps hook (an older build) is held by freezing the
+// clock its step hold reads.
+import { readFileSync } from 'node:fs';
+import { launch, openGame, serveFolder, waitFor } from '../tests/web/browser.mjs';
 import { setTimeout as sleep } from 'node:timers/promises';
 
-const [site, seconds = '10'] = process.argv.slice(2);
-const server = await serveFolder(site);
-const page = await launch();
-try {
-  await openGame(page, server.url, 2);
+const [site, seconds = '10', cores] = process.argv.slice(2);
+const stepsBeforeHold = 20;
+const countedFrames = 60;
+
+// Installed before the page's scripts.
+function meter() {
+  const now = performance.now.bind(performance);
+  const request = window.requestAnimationFrame.bind(window);
+  const m = (window.meter = { recording: false, times: [], frames: 0, now });
+  window.requestAnimationFrame = (callback) =>
+    request((time) => {
+      const start = now();
+      callback(time);
+      if (m.recording) m.times.push(now() - start);
+      m.frames += 1;
+    });
+  m.holdSteps = () => {
+    if ('stepsHeld' in Module || typeof Module._saucersFrame === 'function') {
+      Module.stepsHeld = true;
+    } else {
+      const frozen = now();
+      performance.now = () => frozen;
+    }
+  };
+}
+
+function callCounter() {
+  const c = (window.glCalls = { calls: 0, uploads: 0, uploadBytes: 0, counting: false });
+  const proto = WebGLRenderingContext.prototype;
+  for (const name of Object.getOwnPropertyNames(proto)) {
+    const descriptor = Object.getOwnPropertyDescriptor(proto, name);
+    if (typeof descriptor.value !== 'function') continue;
+    const original = descriptor.value;
+    const upload = name === 'bufferData' || name === 'bufferSubData';
+    proto[name] = function (...args) {
+      if (c.counting) {
+        c.calls += 1;
+        if (upload) {
+          c.uploads += 1;
+          const data = args[name === 'bufferData' ? 1 : 2];
+          c.uploadBytes += data && data.byteLength ? data.byteLength : 0;
+        }
+      }
+      return original.apply(this, args);
+    };
+  }
+}
+
+function steal() {
+  const fields = readFileSync('/proc/stat', 'utf8').split('\n')[0].trim().split(/\s+/);
+  return Number(fields[8]) / 100;
+}
+
+const launchOptions = {
+  width: 1280,
+  height: 1000,
+  flags: ['--use-angle=swiftshader-webgl', '--disable-gpu-compositing', ...(process.env.UNCAPPED ? ['--disable-frame-rate-limit', '--disable-gpu-vsync'] : [])],
+  prefix: cores === 'two-cores' ? ['taskset', '-c', '0,1'] : [],
+};
+
+// Opens the page, fires, lets the steps run and holds them.
+async function fixedFrame(page, url, extraScript) {
+  await page.send('Page.addScriptToEvaluateOnNewDocument', { source: `(${meter})()` });
+  if (extraScript) await page.send('Page.addScriptToEvaluateOnNewDocument', { source: `(${extraScript})()` });
+  await openGame(page, url, 2);
+  const before = await page.evaluate('Module.steps || 0');
   await page.key('space');
+  await waitFor('the steps after the shot', () => page.evaluate(`(Module.steps || 0) >= ${before + stepsBeforeHold}`));
+  await page.evaluate('meter.holdSteps()');
   await sleep(1000);
-  const sample = () => page.evaluate('({ frames: Module.frames, steps: Module.steps, now: performance.now() })');
-  const from = await sample();
-  await sleep(Number(seconds) * 1000);
-  const to = await sample();
-  const elapsed = (to.now - from.now) / 1000;
-  const rate = (n) => (n / elapsed).toFixed(2);
-  console.log(`web_fps ${rate(to.frames - from.frames)} web_steps ${rate(to.steps - from.steps)}`);
-  const errors = page.errors();
-  if (errors.length > 0) console.error(`web_page: console errors:\n  ${errors.join('\n  ')}`);
+}
+
+const server = await serveFolder(site);
+try {
+  let page = await launch(launchOptions);
+  let result;
+  try {
+    await fixedFrame(page, server.url);
+    const heldAt = await page.evaluate('Module.steps');
+    const from = await page.evaluate('(meter.recording = true, { frames: meter.frames, now: meter.now() })');
+    const stealFrom = steal();
+    await sleep(Number(seconds) * 1000);
+    const to = await page.evaluate('(meter.recording = false, { frames: meter.frames, now: meter.now(), times: meter.times })');
+    const stolen = (steal() - stealFrom) / Number(seconds);
+    const elapsed = (to.now - from.now) / 1000;
+    const times = to.times.sort((a, b) => a - b);
+    const at = (q) => times[Math.min(times.length - 1, Math.floor(q * times.length))];
+    const stepsAfter = (await page.evaluate('Module.steps')) - heldAt;
+    result = { fps: ((to.frames - from.frames) / elapsed).toFixed(2), script: at(0.5).toFixed(3), p90: at(0.9).toFixed(3), stepsAfter, stolen };
+    const errors = page.errors();
+    if (errors.length > 0) console.error(`web_page: console errors:\n  ${errors.join('\n  ')}`);
+  } finally {
+    await page.close();
+  }
+
+  page = await launch(launchOptions);
+  try {
+    await page.send('Page.addScriptToEvaluateOnNewDocument', { source: `(${callCounter})()` });
+    await fixedFrame(page, server.url);
+    const start = await page.evaluate('(glCalls.counting = true, meter.frames)');
+    await waitFor('the frames to count', () => page.evaluate(`meter.frames >= ${start + countedFrames}`), 120);
+    const counted = await page.evaluate('(glCalls.counting = false, { ...glCalls, frames: meter.frames })');
+    const frames = counted.frames - start;
+    result.calls = (counted.calls / frames).toFixed(1);
+    result.uploads = counted.uploads;
+    result.uploadBytes = counted.uploadBytes;
+  } finally {
+    await page.close();
+  }
+  console.log(`fps ${result.fps} script_ms ${result.script} script_p90_ms ${result.p90} calls ${result.calls} ` +
+    `uploads ${result.uploads} upload_bytes ${result.uploadBytes} steps ${result.stepsAfter} steal ${result.stolen.toFixed(2)}`);
 } finally {
-  await page.close();
   server.close();
 }

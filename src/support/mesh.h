@@ -11,6 +11,9 @@ namespace support {
 // arrays, one unit normal per vertex. Indices are 16-bit, which every GL
 // (and GL ES) draws.
 struct Mesh {
+    // Given by the shape cache, a new one for each shape it builds, so that a
+    // renderer keeping its own copy can tell cached shapes apart; 0 elsewhere.
+    std::uint32_t id = 0;
     std::vector<float> positions;
     std::vector<float> normals;
     std::vector<std::uint16_t> indices;
@@ -35,7 +38,9 @@ const Mesh& cylinderMesh(double length, double radius, int slices, int stacks);
 const Mesh& sphereMesh(double radius, int slices, int stacks);
 const Mesh& cubeMesh(double size);
 
-// Draws the mesh with the current material; leaves the client arrays as found.
+// Draws the mesh with the current material: from client arrays on the
+// desktop, leaving them as found; from buffers uploaded once in the browser,
+// which draws only the shape cache's meshes.
 void drawMesh(const Mesh& mesh);
 
 // For the builders.

@@ -22,25 +22,36 @@ constexpr double viewTop = 18.5;
 constexpr double nearPlane = 5.0;
 constexpr double farPlane = 100.0;
 
-// An off-axis frustum that keeps the whole view rectangle visible at any
-// window shape without stretching it: the tighter axis fits, the other grows.
-void setProjection(int width, int height) {
+struct ViewExtent {
+    double halfWidth;
+    double halfHeight;
+};
+
+// The view rectangle fitted to the window's shape without stretching it:
+// the tighter axis fits, the other grows.
+ViewExtent viewExtent(int width, int height) {
     const double aspect = static_cast<double>(std::max(width, 1)) / std::max(height, 1);
     const double wanted = (viewRight - viewLeft) / (viewTop - viewBottom);
-    double halfWidth = (viewRight - viewLeft) / 2;
-    double halfHeight = (viewTop - viewBottom) / 2;
+    ViewExtent extent{(viewRight - viewLeft) / 2, (viewTop - viewBottom) / 2};
     if (aspect > wanted) {
-        halfWidth = halfHeight * aspect;
+        extent.halfWidth = extent.halfHeight * aspect;
     } else {
-        halfHeight = halfWidth / aspect;
+        extent.halfHeight = extent.halfWidth / aspect;
     }
+    return extent;
+}
+
+// An off-axis frustum that keeps the whole view rectangle visible at any
+// window shape.
+void setProjection(int width, int height) {
+    const ViewExtent extent = viewExtent(width, height);
     const double centreX = (viewLeft + viewRight) / 2;
     const double centreY = (viewBottom + viewTop) / 2;
     const double scale = nearPlane / viewDistance;
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glFrustum((centreX - halfWidth) * scale, (centreX + halfWidth) * scale, (centreY - halfHeight) * scale,
-              (centreY + halfHeight) * scale, nearPlane, farPlane);
+    glFrustum((centreX - extent.halfWidth) * scale, (centreX + extent.halfWidth) * scale,
+              (centreY - extent.halfHeight) * scale, (centreY + extent.halfHeight) * scale, nearPlane, farPlane);
     glMatrixMode(GL_MODELVIEW);
 }
 
@@ -76,6 +87,8 @@ void setLighting() {
 }
 
 }  // namespace
+
+double pixelsPerUnit(int width, int height) { return std::max(height, 1) / (2 * viewExtent(width, height).halfHeight); }
 
 void prepareScene(int width, int height) {
     setLighting();

@@ -12,4 +12,8 @@ constexpr const char* windowTitle = "Saucers";
 // Each target adds what its GL needs on top (local viewer, normalizing).
 void prepareScene(int width, int height);
 
+// How many pixels one unit of the play field's plane takes in a window of
+// the given size.
+double pixelsPerUnit(int width, int height);
+
 }  // namespace support

@@ -36,29 +36,51 @@ TEST(StepHold, SixtyStepsASecondOnDisplaysAtSixtyHertzOrFaster) {
     struct Case {
         double hertz;
         double jitterMs;
-    } cases[] = {{60, 0}, {60, 2}, {60, 3.5}, {75, 0}, {90, 1}, {120, 0}, {120, 2}, {144, 0}, {144, 1.5}, {165, 1}, {240, 1}};
+    } cases[] = {{61, 2},  {75, 0},  {90, 1},  {120, 0}, {120, 2},
+                 {144, 0}, {144, 1.5}, {165, 1}, {240, 1}, {240, 1.9}};
     constexpr double seconds = 10.0;
     for (const Case& c : cases) {
         StepHold hold;
         const std::vector<double> times = frameTimes(c.hertz, c.jitterMs, seconds);
-        const int steps = stepsOver(hold, times);
-        EXPECT_NEAR(steps, 600, 1) << c.hertz << " Hz, jitter " << c.jitterMs << " ms, " << times.size() << " frames";
+        EXPECT_NEAR(stepsOver(hold, times), 600, 1) << c.hertz << " Hz, jitter " << c.jitterMs << " ms, "
+                                                    << times.size() << " frames";
     }
 }
 
-TEST(StepHold, OneStepPerFrameOnSlowerDisplays) {
-    for (const double hertz : {24.0, 30.0, 50.0, 59.0}) {
+// A frame that comes early after a late one still steps: at 57 frames a
+// second with a few milliseconds of jitter, a schedule on a fixed grid lost
+// one step in seven.
+TEST(StepHold, AStepForEveryFrameAtSixtyFramesASecondOrFewer) {
+    struct Case {
+        double hertz;
+        double jitterMs;
+    } cases[] = {{24, 0.5}, {30, 0.5}, {30, 12}, {50, 4}, {57, 0}, {57, 3}, {57, 4}, {59, 0.5}, {60, 0}, {60, 2},
+                 {60, 3.5}};
+    for (const Case& c : cases) {
         StepHold hold;
-        const std::vector<double> times = frameTimes(hertz, 0.5, 10.0);
-        EXPECT_EQ(stepsOver(hold, times), static_cast<int>(times.size())) << hertz << " Hz";
+        const std::vector<double> times = frameTimes(c.hertz, c.jitterMs, 10.0);
+        EXPECT_EQ(stepsOver(hold, times), static_cast<int>(times.size())) << c.hertz << " Hz, jitter " << c.jitterMs
+                                                                           << " ms";
     }
 }
 
-TEST(StepHold, FirstFrameStepsAndFasterFramesAlternate) {
+// Frames in pairs, a short interval after a long one, 57 a second on average.
+TEST(StepHold, AStepForEveryFrameWhenShortAndLongFramesAlternate) {
     StepHold hold;
-    // 120 Hz: step, wait, step, wait ...
-    const bool expected[] = {true, false, true, false, true, false, true, false};
-    for (int frame = 0; frame < 8; ++frame) {
+    std::vector<double> times;
+    double t = 1000.0;
+    for (int pair = 0; pair < 300; ++pair) {
+        times.push_back(t += 30.0);
+        times.push_back(t += 5.1);
+    }
+    EXPECT_EQ(stepsOver(hold, times), static_cast<int>(times.size()));
+}
+
+TEST(StepHold, TheFirstFrameStepsAndFasterFramesThenAlternate) {
+    StepHold hold;
+    // 120 Hz: the first frames use the step in hand, then every other frame.
+    const bool expected[] = {true, true, true, false, true, false, true, false, true, false};
+    for (int frame = 0; frame < 10; ++frame) {
         EXPECT_EQ(stepDue(hold, 5000.0 + frame * (1000.0 / 120)), expected[frame]) << "frame " << frame;
     }
 }
@@ -70,6 +92,16 @@ TEST(StepHold, AStallIsFollowedBySixtyStepsASecondNotABurst) {
     // every frame for a while.
     const std::vector<double> after = frameTimes(144, 0, 1.0, 5000.0);
     EXPECT_NEAR(stepsOver(hold, after), 60, 1);
+}
+
+TEST(StepHold, AClockThatGoesBackEarnsNothing) {
+    StepHold hold;
+    stepsOver(hold, frameTimes(120, 0, 1.0, 0.0));
+    int steps = 0;
+    for (int frame = 0; frame < 100; ++frame) {
+        steps += stepDue(hold, 500.0) ? 1 : 0;
+    }
+    EXPECT_LE(steps, 2);
 }
 
 }  // namespace

@@ -167,12 +167,15 @@ async function stop(child, profile) {
 
 // Starts Chromium on about:blank and connects to its page. `width` and
 // `height` are the window's; the page's own layout decides the canvas's.
-export async function launch({ width = 1400, height = 1000 } = {}) {
+// `flags` are more of Chromium's switches, `prefix` a command to run it
+// under (taskset, say).
+export async function launch({ width = 1400, height = 1000, flags = [], prefix = [] } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'saucers-chromium-'));
   const args = [
     '--headless',
     '--use-angle=swiftshader',
     '--enable-unsafe-swiftshader',
+    ...flags,
     `--user-data-dir=${profile}`,
     `--window-size=${width},${height}`,
     '--remote-debugging-port=0',
@@ -185,7 +188,8 @@ export async function launch({ width = 1400, height = 1000 } = {}) {
   // Chromium refuses to start its sandbox as root; elsewhere keep it.
   if (process.getuid && process.getuid() === 0) args.unshift('--no-sandbox');
   // Its own process group, so that closing ends its helper processes too.
-  const child = spawn(chromium, args, { stdio: ['ignore', 'ignore', 'pipe'], detached: true });
+  const command = [...prefix, chromium, ...args];
+  const child = spawn(command[0], command.slice(1), { stdio: ['ignore', 'ignore', 'pipe'], detached: true });
   let stderr = '';
   child.stderr.on('data', (data) => { stderr += data; });
   const portFile = join(profile, 'DevToolsActivePort');

@@ -43,6 +43,8 @@ async function firstFrame(page, server) {
 
 async function keys(page, server) {
   await openGame(page, server.url, 2);
+  const view = await page.evaluate('({ viewport: innerHeight, page: document.documentElement.scrollHeight })');
+  if (view.page <= view.viewport) throw new Error(`the page (${view.page} px) fits the window (${view.viewport} px): nothing to scroll`);
   await page.screenshotCanvas(join(out, 'start.png'));
   await page.keys('d', 'd', 'd');
   await afterFrames(page, 2);
@@ -125,8 +127,10 @@ async function sound(page, server) {
 }
 
 const server = await serveFolder(site);
-// A window shorter than the page, so that keys the page let through would scroll it.
-const page = await launch(mode === 'keys' ? { width: 1400, height: 560 } : {});
+// The canvas fills the page's width: 1280 wide, it is the desktop window's
+// 1280x640. For the keys, a window shorter than the page, so that keys the
+// page let through would scroll it.
+const page = await launch({ width: 1280, height: mode === 'keys' ? 800 : 1000 });
 let failed = false;
 try {
   await { 'first-frame': firstFrame, keys, sound }[mode](page, server);

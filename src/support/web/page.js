@@ -1,26 +1,15 @@
-// The page around the game: the canvas, the lighting fix, and what the page
-// shows when the game ends. Runs before the game's own script; the line of
-// text over the canvas is in text_overlay.js.
+// The page around the game: the canvas, the settings the address gives, and
+// what the page shows when the game ends. Runs before the game's own script;
+// the rest of the page's side is in page_library.js.
 
 Module.canvas = document.getElementById('canvas');
-
-// The emulation's lighting takes the viewer at infinity; the desktop game's
-// viewer is local, which moves the highlights. Rewriting the one line of
-// its generated vertex shader gives the desktop's pixels.
-(function () {
-  var infiniteViewer = 'normalize(lightDirection + vec3(0,0,1))';
-  var localViewer = 'normalize(lightDirection - normalize(ecPosition.xyz))';
-  var shaderSource = WebGLRenderingContext.prototype.shaderSource;
-  WebGLRenderingContext.prototype.shaderSource = function (shader, source) {
-    shaderSource.call(this, shader, source.split(infiniteViewer).join(localViewer));
-  };
-})();
 
 // Escape ends the game with exit(0), which reaches the page here. Marking
 // the program aborted, as Emscripten does when its runtime exits, stops the
 // frames; the page then says that the game has ended.
 Module.quit = function (status, exitStatus) {
   ABORT = true;
+  if (Module._saucersEnded) Module._saucersEnded();
   document.getElementById('ended').classList.add('shown');
   throw exitStatus;
 };
@@ -30,9 +19,14 @@ window.addEventListener('error', function (event) {
   if (event.error instanceof ExitStatus) event.preventDefault();
 });
 
-// ?sound=0 in the address turns the sound off, as SAUCERS_SOUND=0 does on the
-// desktop. Otherwise Emscripten's OpenAL makes its audio context at once and
-// the browser lets it run from the first key press or click.
+// The address's settings are the desktop's environment variables:
+// ?sound=off (or 0, no, false) as SAUCERS_SOUND, ?multisample=on or off as
+// SAUCERS_MULTISAMPLE. Otherwise Emscripten's OpenAL makes its audio context
+// at once and the browser lets it run from the first key press or click.
 Module.preRun = [function () {
-  if (new URLSearchParams(location.search).get('sound') === '0') ENV.SAUCERS_SOUND = '0';
+  var query = new URLSearchParams(location.search);
+  var settings = { sound: 'SAUCERS_SOUND', multisample: 'SAUCERS_MULTISAMPLE' };
+  for (var name in settings) {
+    if (query.has(name)) ENV[settings[name]] = query.get(name);
+  }
 }];

@@ -1,27 +1,31 @@
 // The browser's text: the page shows the line as an HTML element over the
-// canvas, where the desktop's bitmap text would stand.
+// canvas, where the desktop's bitmap text would stand, and as large beside
+// the scene as the desktop's is in its usual window.
 #include <cstring>
 
 #include <GL/glut.h>
 
-#include "support/web/frame_text.h"
+#include "support/scene.h"
 #include "support/support.h"
+#include "support/web/fixed_function.h"
+#include "support/web/frame_text.h"
+#include "support/web/matrix.h"
+#include "support/window_geometry.h"
 
 namespace support {
 
 namespace {
 
-// The height of GLUT's 24-point Times font, by which the desktop line hangs
-// below its anchor.
+// GLUT's 24-point Times font: its size and the height by which the desktop
+// line hangs below its anchor, in the pixels of the desktop's usual window.
+constexpr float bitmapFontPixels = 24.0f;
 constexpr float bitmapLineHeight = 29.0f;
 
 FrameText current;
 
-// Column-major 4x4 times (x, y, 0, 1).
-void transformPoint(const GLfloat* m, const GLfloat in[4], GLfloat out[4]) {
-    for (int row = 0; row < 4; ++row) {
-        out[row] = m[row] * in[0] + m[4 + row] * in[1] + m[8 + row] * in[2] + m[12 + row] * in[3];
-    }
+float scaleFromDesktop(int width, int height) {
+    const WindowPlace usual = fitWindow(0, 0, WindowPlace{});
+    return static_cast<float>(pixelsPerUnit(width, height) / pixelsPerUnit(usual.width, usual.height));
 }
 
 }  // namespace
@@ -29,24 +33,21 @@ void transformPoint(const GLfloat* m, const GLfloat in[4], GLfloat out[4]) {
 const FrameText& frameText() { return current; }
 
 void textPrintf(float x, float y, void*, const char* text, const float* color) {
-    GLfloat modelview[16];
-    GLfloat projection[16];
-    GLint viewport[4];
-    glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
-    glGetFloatv(GL_PROJECTION_MATRIX, projection);
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    const GLfloat anchor[4] = {x, y, 0.0f, 1.0f};
-    GLfloat eye[4];
-    GLfloat clip[4];
-    transformPoint(modelview, anchor, eye);
-    transformPoint(projection, eye, clip);
+    const int* viewport = web::fixedFunction().viewport;
+    const float anchor[4] = {x, y, 0.0f, 1.0f};
+    float eye[4];
+    float clip[4];
+    web::transformPoint(web::currentModelview(), anchor, eye);
+    web::transformPoint(web::currentProjection(), eye, clip);
     if (clip[3] == 0.0f) {
         return;
     }
+    const float scale = scaleFromDesktop(viewport[2], viewport[3]);
     const float windowX = viewport[0] + (clip[0] / clip[3] + 1.0f) / 2.0f * viewport[2];
     const float windowY = viewport[1] + (clip[1] / clip[3] + 1.0f) / 2.0f * viewport[3];
     current.left = windowX;
-    current.baseline = static_cast<float>(viewport[1] + viewport[3]) - windowY + bitmapLineHeight;
+    current.baseline = static_cast<float>(viewport[1] + viewport[3]) - windowY + bitmapLineHeight * scale;
+    current.fontPixels = bitmapFontPixels * scale;
     std::strncpy(current.text, text, sizeof current.text - 1);
     current.text[sizeof current.text - 1] = '\0';
     for (int i = 0; i < 3; ++i) {

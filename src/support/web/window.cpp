@@ -1,21 +1,56 @@
-// The browser's window: a WebGL canvas of the desktop window's default size.
+// The browser's window: a WebGL canvas that fills the page's width, sharp at
+// the screen's pixel ratio, antialiased where that is cheap.
+#include <cstdlib>
+
 #include <GL/glut.h>
 
 #include "support/scene.h"
+#include "support/settings.h"
 #include "support/support.h"
+#include "support/web/page.h"
 #include "support/window_geometry.h"
 
 namespace support {
 
-// The emulation lights per vertex and always normalizes, so neither
-// GL_NORMALIZE nor a shade model is set (both only log there); its viewer is
-// made local by the page's script, which rewrites the emulation's shader.
+namespace {
+
+// A software WebGL fills every pixel on the CPU; beyond this a frame costs
+// more than the sharpness is worth.
+constexpr double softwareMaxPixels = 2.5e6;
+
+bool probedSoftware = false;
+
+Acceleration probeWebGL() {
+    probedSoftware = saucersProbeIsSoftware() != 0;
+    return probedSoftware ? Acceleration::software : Acceleration::accelerated;
+}
+
+bool wantMultisampling() {
+    const char* setting = std::getenv("SAUCERS_MULTISAMPLE");
+    const MultisampleChoice choice = chooseMultisampling(setting, probeWebGL);
+    if (choice.malformed) {
+        reportBadSetting("SAUCERS_MULTISAMPLE", setting, choice.multisample ? "on" : "off");
+    }
+    return choice.multisample;
+}
+
+}  // namespace
+
+// Lighting is always per vertex, normalized, with the viewer local, as the
+// desktop sets it up: the browser's GL layer knows no other way.
 void init() {
-    // Nothing asked and no screen to fit: the desktop's default size.
+    const unsigned int multisample = wantMultisampling() ? GLUT_MULTISAMPLE : 0;
+    // Until the page has laid the canvas out: the desktop's usual size.
     const WindowPlace canvas = fitWindow(0, 0, WindowPlace{});
-    glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB | GLUT_DEPTH | GLUT_MULTISAMPLE);
+    glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB | GLUT_DEPTH | multisample);
     glutInitWindowSize(canvas.width, canvas.height);
-    glutCreateWindow(windowTitle);
+    if (!glutCreateWindow(windowTitle)) {
+        return;
+    }
+    // Before the first frame, which gives the canvas its size on screen.
+    if (probedSoftware || saucersContextIsSoftware()) {
+        web::limitDrawingBuffer(softwareMaxPixels);
+    }
     prepareScene(canvas.width, canvas.height);
 }
 

@@ -1,0 +1,20 @@
+#include <GL/gl.h>
+
+#include "support/mesh.h"
+
+namespace support {
+
+void drawMesh(const Mesh& mesh) {
+    if (mesh.indices.empty()) {
+        return;
+    }
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, mesh.positions.data());
+    glNormalPointer(GL_FLOAT, 0, mesh.normals.data());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_SHORT, mesh.indices.data());
+    glPopClientAttrib();
+}
+
+}  // namespace support

@@ -1,0 +1,257 @@
+// GLUT on the page's canvas: the window is a WebGL context, the main loop the
+// browser's animation frames. Each frame runs a pending resize, the display
+// and then, as in freeglut's loop, the idle call, held to 60 steps a second
+// by the step hold; while the context is lost neither runs. Keys come from
+// the window, the pointer from the canvas.
+#include <GL/glut.h>
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+#include <emscripten/html5_webgl.h>
+
+#include <limits>
+
+#include "support/web/canvas_size.h"
+#include "support/web/fixed_function.h"
+#include "support/web/frame_text.h"
+#include "support/web/keys.h"
+#include "support/web/page.h"
+#include "support/web/renderer.h"
+#include "support/web/step_hold.h"
+
+namespace support::web {
+
+namespace {
+
+constexpr const char* canvasTarget = "#canvas";
+
+struct Callbacks {
+    void (*display)() = nullptr;
+    void (*reshape)(int, int) = nullptr;
+    void (*keyboard)(unsigned char, int, int) = nullptr;
+    void (*special)(int, int, int) = nullptr;
+    void (*mouse)(int, int, int, int) = nullptr;
+    void (*motion)(int, int) = nullptr;
+    void (*idle)() = nullptr;
+};
+
+struct Window {
+    unsigned int displayMode = 0;
+    int width = 0;
+    int height = 0;
+    int wantedWidth = 0;
+    int wantedHeight = 0;
+    bool resizePending = false;
+    double maxPixels = std::numeric_limits<double>::infinity();
+    int maxSide = 0;
+    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
+    bool contextLost = false;
+    bool redisplayPending = true;
+    bool frameDrawn = false;
+    bool ended = false;
+    StepHold stepHold;
+    double startMs = 0.0;
+    int pointerX = 0;
+    int pointerY = 0;
+    unsigned buttonsDown = 0;
+};
+
+Callbacks callbacks;
+Window window;
+
+void resize() {
+    const BufferSize size = fitDrawingBuffer(window.wantedWidth, window.wantedHeight, window.maxSide, window.maxPixels);
+    window.resizePending = false;
+    if (size.width == window.width && size.height == window.height) {
+        return;
+    }
+    window.width = size.width;
+    window.height = size.height;
+    saucersSetCanvasSize(size.width, size.height);
+    if (callbacks.reshape) {
+        callbacks.reshape(size.width, size.height);
+    } else {
+        glViewport(0, 0, size.width, size.height);
+    }
+}
+
+// The page's own shortcuts (reload, zoom, tabs) stay the browser's.
+EM_BOOL keyDown(int, const EmscriptenKeyboardEvent* event, void*) {
+    if (window.ended || event->ctrlKey || event->altKey || event->metaKey) {
+        return EM_FALSE;
+    }
+    const GlutKey key = glutKeyFromDom(event->key);
+    if (key.kind == KeyKind::character && callbacks.keyboard) {
+        callbacks.keyboard(static_cast<unsigned char>(key.code), window.pointerX, window.pointerY);
+    } else if (key.kind == KeyKind::special && callbacks.special) {
+        callbacks.special(key.code, window.pointerX, window.pointerY);
+    }
+    return scrollsThePage(key) ? EM_TRUE : EM_FALSE;
+}
+
+// Returning true keeps the browser's default, which would refuse the
+// context back.
+EM_BOOL contextLost(int, const void*, void*) {
+    window.contextLost = true;
+    loseRenderer();
+    return EM_TRUE;
+}
+
+EM_BOOL contextRestored(int, const void*, void*) {
+    emscripten_webgl_make_context_current(window.context);
+    if (startRenderer()) {
+        window.contextLost = false;
+        window.redisplayPending = true;
+    }
+    return EM_TRUE;
+}
+
+}  // namespace
+
+void limitDrawingBuffer(double maxPixels) { window.maxPixels = maxPixels; }
+
+}  // namespace support::web
+
+using namespace support;
+using namespace support::web;
+
+extern "C" {
+
+void glutInit(int*, char**) { window.startMs = emscripten_get_now(); }
+
+void glutInitDisplayMode(unsigned int mode) { window.displayMode = mode; }
+
+void glutInitWindowSize(int width, int height) {
+    window.width = width;
+    window.height = height;
+}
+
+int glutCreateWindow(const char*) {
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.alpha = EM_FALSE;
+    attributes.depth = (window.displayMode & GLUT_DEPTH) != 0;
+    attributes.stencil = EM_FALSE;
+    attributes.antialias = (window.displayMode & GLUT_MULTISAMPLE) != 0;
+    attributes.enableExtensionsByDefault = EM_FALSE;
+    attributes.majorVersion = 1;
+    window.context = emscripten_webgl_create_context(canvasTarget, &attributes);
+    if (window.context <= 0) {
+        window.context = 0;
+        saucersShowNoWebGL();
+        return 0;
+    }
+    emscripten_webgl_make_context_current(window.context);
+    window.maxSide = maxDrawingBufferSide();
+    emscripten_set_webglcontextlost_callback(canvasTarget, nullptr, EM_FALSE, contextLost);
+    emscripten_set_webglcontextrestored_callback(canvasTarget, nullptr, EM_FALSE, contextRestored);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, keyDown);
+    resetFixedFunction(window.width, window.height);
+    startRenderer();
+    // The size on screen, known from here on; the default until it is.
+    window.wantedWidth = window.width;
+    window.wantedHeight = window.height;
+    saucersWatchCanvas();
+    return 1;
+}
+
+void glutDisplayFunc(void (*display)()) { callbacks.display = display; }
+void glutReshapeFunc(void (*reshape)(int, int)) { callbacks.reshape = reshape; }
+void glutKeyboardFunc(void (*keyboard)(unsigned char, int, int)) { callbacks.keyboard = keyboard; }
+void glutSpecialFunc(void (*special)(int, int, int)) { callbacks.special = special; }
+void glutMouseFunc(void (*mouse)(int, int, int, int)) { callbacks.mouse = mouse; }
+void glutMotionFunc(void (*motion)(int, int)) { callbacks.motion = motion; }
+void glutIdleFunc(void (*idle)()) { callbacks.idle = idle; }
+
+// Never returns, as GLUT's does not: the browser's frames take over.
+void glutMainLoop() {
+    if (window.context) {
+        saucersStartFrames();
+    }
+    emscripten_exit_with_live_runtime();
+}
+
+void glutPostRedisplay() { window.redisplayPending = true; }
+
+// The browser shows the frame when the animation frame returns; the page's
+// text goes with it.
+void glutSwapBuffers() {
+    window.frameDrawn = true;
+    const FrameText& text = frameText();
+    saucersShowFrame(text.text, text.left, text.baseline, text.fontPixels, text.color[0], text.color[1],
+                     text.color[2]);
+}
+
+int glutGet(GLenum what) {
+    if (what == GLUT_ELAPSED_TIME) {
+        return static_cast<int>(emscripten_get_now() - window.startMs);
+    }
+    return 0;
+}
+
+// One animation frame; returns the number of steps made, 0 or 1. `stepsHeld`
+// is the page's hook for measuring one frame over and over.
+EMSCRIPTEN_KEEPALIVE int saucersFrame(double timeMs, int stepsHeld) {
+    if (window.ended || window.contextLost || !callbacks.display) {
+        return 0;
+    }
+    if (window.resizePending) {
+        resize();
+    }
+    if (!window.redisplayPending) {
+        return 0;
+    }
+    window.redisplayPending = false;
+    window.frameDrawn = false;
+    callbacks.display();
+    if (!window.frameDrawn || !callbacks.idle || stepsHeld || !stepDue(window.stepHold, timeMs)) {
+        return 0;
+    }
+    callbacks.idle();
+    return 1;
+}
+
+EMSCRIPTEN_KEEPALIVE void saucersCanvasResized(int deviceWidth, int deviceHeight) {
+    if (deviceWidth <= 0 || deviceHeight <= 0) {
+        return;
+    }
+    window.wantedWidth = deviceWidth;
+    window.wantedHeight = deviceHeight;
+    window.resizePending = true;
+}
+
+// 0 a press, 1 a release, 2 a move, 3 the browser took the pointer away;
+// positions in CSS pixels, so that a drag turns the view alike at any
+// pixel ratio.
+EMSCRIPTEN_KEEPALIVE void saucersPointer(int action, int button, int x, int y) {
+    if (window.ended) {
+        return;
+    }
+    window.pointerX = x;
+    window.pointerY = y;
+    const unsigned bit = button >= 0 && button < 3 ? 1u << button : 0u;
+    if (action == 0 && bit && !(window.buttonsDown & bit)) {
+        window.buttonsDown |= bit;
+        if (callbacks.mouse) {
+            callbacks.mouse(button, GLUT_DOWN, x, y);
+        }
+    } else if (action == 1 || action == 3) {
+        for (int b = 0; b < 3; ++b) {
+            const bool released = action == 3 || b == button;
+            if (released && (window.buttonsDown & (1u << b))) {
+                window.buttonsDown &= ~(1u << b);
+                if (callbacks.mouse) {
+                    callbacks.mouse(b, GLUT_UP, x, y);
+                }
+            }
+        }
+    } else if (action == 2 && window.buttonsDown && callbacks.motion) {
+        callbacks.motion(x, y);
+    }
+}
+
+// Escape ended the game: the page has stopped its frames; keys and the
+// pointer stop here.
+EMSCRIPTEN_KEEPALIVE void saucersEnded() { window.ended = true; }
+
+}  // extern "C"

@@ -1,0 +1,25 @@
+// The browser's keys as GLUT names them. Plain code, no page: the desktop
+// tests check it too.
+#pragma once
+
+namespace support {
+
+enum class KeyKind { none, character, special };
+
+struct GlutKey {
+    KeyKind kind;
+    int code;  // the character, or GLUT's special-key number
+};
+
+// From a KeyboardEvent's `key`: a printable ASCII character is itself, so
+// Shift and Caps Lock give upper case as they do on the desktop; Escape,
+// Enter, Tab, Backspace and Delete are the characters GLUT gives them; the
+// arrows, F1 to F12, Page Up and Down, Home, End and Insert are special
+// keys; anything else is none.
+GlutKey glutKeyFromDom(const char* key);
+
+// Keys whose default action in a browser scrolls the page, which the page
+// stops while the game has them.
+bool scrollsThePage(GlutKey key);
+
+}  // namespace support

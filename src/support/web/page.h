@@ -1,0 +1,39 @@
+// What the page's script (page_library.js) does for the web support layer,
+// and what the support layer tells it. Internal to the web support.
+#pragma once
+
+extern "C" {
+
+// Makes a WebGL context on a canvas of its own with
+// failIfMajorPerformanceCaveat, and reads its renderer: 1 when the browser
+// draws in software (it refuses, or names SwiftShader, llvmpipe and the
+// like), 0 otherwise.
+int saucersProbeIsSoftware();
+// The same reading of the renderer of the context in use.
+int saucersContextIsSoftware();
+
+// Follows the canvas's size on screen in device pixels, through resizes and
+// changes of the pixel ratio, and tells saucersCanvasResized; the first time
+// before it returns.
+void saucersWatchCanvas();
+void saucersSetCanvasSize(int width, int height);
+
+// The pointer on the canvas, and the animation frames, from now on.
+void saucersStartFrames();
+
+// The frame's line of text over the canvas: its left end and baseline and
+// its font's size in drawing-buffer pixels.
+void saucersShowFrame(const char* text, float left, float baseline, float fontPixels, float red, float green,
+                      float blue);
+
+// Says, in words, that the game needs WebGL and how to turn it on.
+void saucersShowNoWebGL();
+
+}  // extern "C"
+
+namespace support::web {
+
+// The most pixels the drawing buffer may have; none by default.
+void limitDrawingBuffer(double maxPixels);
+
+}  // namespace support::web

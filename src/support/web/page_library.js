@@ -1,0 +1,146 @@
+// The page's side of the browser's support layer (page.h): the WebGL probe,
+// the canvas's size on screen, the animation frames, the pointer, and the
+// line of text over the canvas. Also counts frames and steps, so that tests
+// and benchmarks can read the page's pace.
+mergeInto(LibraryManager.library, {
+  $saucersPage: {
+    // Renderers that draw on the CPU.
+    isSoftware: function (renderer) {
+      return /SwiftShader|llvmpipe|softpipe|swrast|Software|Basic Render/i.test(renderer);
+    },
+
+    rendererOf: function (gl) {
+      var renderer = gl.getParameter(gl.RENDERER) || '';
+      // Browsers that hide the renderer behind a generic name still name it here.
+      if (/^WebKit WebGL$/.test(renderer)) {
+        var info = gl.getExtension('WEBGL_debug_renderer_info');
+        if (info) renderer = gl.getParameter(info.UNMASKED_RENDERER_WEBGL) || renderer;
+      }
+      return renderer;
+    },
+
+    overlay: { element: null, ascent: 0, text: null, left: NaN, top: NaN, size: NaN, color: null },
+
+    // The font's ascent, as a share of its size, places the baseline.
+    measureOverlay: function () {
+      var overlay = saucersPage.overlay;
+      overlay.element = document.getElementById('hud');
+      var size = 100;
+      var context = document.createElement('canvas').getContext('2d');
+      context.font = size + 'px ' + getComputedStyle(overlay.element).fontFamily;
+      var metrics = context.measureText('0');
+      overlay.element.style.lineHeight = (metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent) / size;
+      overlay.ascent = metrics.fontBoundingBoxAscent / size;
+    },
+
+    // Device pixels of the canvas's box on screen: exact where the browser
+    // reports them, else its CSS size times the pixel ratio.
+    reportSize: function (entry) {
+      var width, height;
+      if (entry && entry.devicePixelContentBoxSize) {
+        width = entry.devicePixelContentBoxSize[0].inlineSize;
+        height = entry.devicePixelContentBoxSize[0].blockSize;
+      } else {
+        var box = Module.canvas.getBoundingClientRect();
+        width = box.width * devicePixelRatio;
+        height = box.height * devicePixelRatio;
+      }
+      _saucersCanvasResized(Math.round(width), Math.round(height));
+    },
+  },
+
+  saucersProbeIsSoftware__deps: ['$saucersPage'],
+  saucersProbeIsSoftware: function () {
+    var gl = document.createElement('canvas').getContext('webgl', { failIfMajorPerformanceCaveat: true });
+    return !gl || saucersPage.isSoftware(saucersPage.rendererOf(gl)) ? 1 : 0;
+  },
+
+  saucersContextIsSoftware__deps: ['$saucersPage'],
+  saucersContextIsSoftware: function () {
+    return saucersPage.isSoftware(saucersPage.rendererOf(GLctx)) ? 1 : 0;
+  },
+
+  saucersWatchCanvas__deps: ['$saucersPage', 'saucersCanvasResized'],
+  saucersWatchCanvas: function () {
+    var canvas = Module.canvas;
+    saucersPage.reportSize(null);
+    if (typeof ResizeObserver !== 'undefined') {
+      var observer = new ResizeObserver(function (entries) {
+        if (!ABORT) saucersPage.reportSize(entries[entries.length - 1]);
+      });
+      try {
+        observer.observe(canvas, { box: 'device-pixel-content-box' });
+      } catch (e) {
+        observer.observe(canvas);
+      }
+    } else {
+      window.addEventListener('resize', function () { saucersPage.reportSize(null); });
+    }
+    // A new pixel ratio (zoom, another screen) where the box's device
+    // pixels are not reported: ask again at each change.
+    (function watchRatio() {
+      matchMedia('(resolution: ' + devicePixelRatio + 'dppx)').addEventListener('change', function () {
+        if (!ABORT) saucersPage.reportSize(null);
+        watchRatio();
+      }, { once: true });
+    })();
+  },
+
+  saucersSetCanvasSize: function (width, height) {
+    Module.canvas.width = width;
+    Module.canvas.height = height;
+  },
+
+  saucersStartFrames__deps: ['saucersFrame', 'saucersPointer'],
+  saucersStartFrames: function () {
+    var canvas = Module.canvas;
+    // The primary pointer is the mouse, or the first finger on the canvas.
+    function listen(type, action) {
+      canvas.addEventListener(type, function (event) {
+        if (ABORT || !event.isPrimary) return;
+        if (action === 0) canvas.setPointerCapture(event.pointerId);
+        var box = canvas.getBoundingClientRect();
+        _saucersPointer(action, event.button, Math.round(event.clientX - box.left), Math.round(event.clientY - box.top));
+      });
+    }
+    listen('pointerdown', 0);
+    listen('pointerup', 1);
+    listen('pointermove', 2);
+    listen('pointercancel', 3);
+    function frame(time) {
+      if (ABORT) return;
+      window.requestAnimationFrame(frame);
+      Module.steps = (Module.steps || 0) + _saucersFrame(time, Module.stepsHeld ? 1 : 0);
+    }
+    window.requestAnimationFrame(frame);
+  },
+
+  saucersShowFrame__deps: ['$saucersPage'],
+  saucersShowFrame: function (textPointer, left, baseline, fontPixels, red, green, blue) {
+    Module.frames = (Module.frames || 0) + 1;
+    var overlay = saucersPage.overlay;
+    if (!overlay.element) saucersPage.measureOverlay();
+    var element = overlay.element;
+    var text = UTF8ToString(textPointer);
+    // From drawing-buffer pixels to the canvas's CSS pixels.
+    var scale = Module.canvas.clientWidth / Module.canvas.width;
+    var size = fontPixels * scale;
+    var x = left * scale;
+    var top = baseline * scale - overlay.ascent * size;
+    var color = 'rgb(' + [red, green, blue].map(function (c) { return Math.round(255 * c); }).join(',') + ')';
+    if (text !== overlay.text) element.textContent = overlay.text = text;
+    if (x !== overlay.left || top !== overlay.top || size !== overlay.size) {
+      element.style.transform = 'translate(' + x + 'px,' + top + 'px)';
+      element.style.fontSize = size + 'px';
+      overlay.left = x;
+      overlay.top = top;
+      overlay.size = size;
+    }
+    if (color !== overlay.color) element.style.color = overlay.color = color;
+  },
+
+  saucersShowNoWebGL: function () {
+    document.getElementById('no-webgl').classList.add('shown');
+    Module.canvas.classList.add('absent');
+  },
+});

@@ -1,0 +1,411 @@
+#include "support/web/renderer.h"
+
+#include <webgl/webgl1.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "support/mesh.h"
+#include "support/web/fixed_function.h"
+#include "support/web/matrix.h"
+
+namespace support::web {
+
+namespace {
+
+// Lit per vertex, as fixed-function GL does: the scene's ambient and each
+// light's ambient, diffuse and specular parts, with the viewer local (the
+// half vector toward the eye, not along z) and normals made unit length.
+// A vertex's draw data is the modelview's three rows and the normal
+// matrix's; the last row's w names the material's slot in the palette.
+const char* vertexShader = R"(
+attribute vec3 position;
+attribute vec3 normal;
+uniform mat4 projection;
+uniform vec4 draw[6];
+uniform vec4 materials[80];
+uniform vec4 lightPosition[2];
+uniform vec4 sceneAmbient;
+varying vec4 color;
+
+void main() {
+    vec4 p = vec4(position, 1.0);
+    vec3 eye = vec3(dot(draw[0], p), dot(draw[1], p), dot(draw[2], p));
+    gl_Position = projection * vec4(eye, 1.0);
+    if (sceneAmbient.w == 0.0) {
+        color = vec4(1.0);
+        return;
+    }
+    int slot = 5 * int(draw[5].w + 0.5);
+    vec4 base = materials[slot];
+    float shininess = materials[slot + 1].w;
+    vec3 n = normalize(vec3(dot(draw[3].xyz, normal), dot(draw[4].xyz, normal), dot(draw[5].xyz, normal)));
+    vec3 toViewer = -normalize(eye);
+    vec3 sum = base.rgb;
+    for (int i = 0; i < 2; ++i) {
+        vec4 light = lightPosition[i];
+        vec3 l = light.w == 0.0 ? light.xyz : normalize(light.xyz - eye);
+        float nl = dot(n, l);
+        if (nl > 0.0) {
+            sum += nl * materials[slot + 1 + 2 * i].rgb;
+            float nh = dot(n, normalize(l + toViewer));
+            if (nh > 0.0) {
+                sum += (shininess == 0.0 ? 1.0 : pow(nh, shininess)) * materials[slot + 2 + 2 * i].rgb;
+            }
+        }
+    }
+    color = vec4(clamp(sum, 0.0, 1.0), base.a);
+}
+)";
+
+const char* fragmentShader = R"(
+precision mediump float;
+varying vec4 color;
+
+void main() {
+    gl_FragColor = color;
+}
+)";
+
+constexpr GLuint positionAttribute = 0;
+constexpr GLuint normalAttribute = 1;
+constexpr int floatsPerVertex = 6;
+constexpr int drawVectors = 6;
+constexpr int paletteSize = 16;
+constexpr int vectorsPerMaterial = 1 + 2 * lightCount;
+
+struct Shape {
+    std::uint32_t id;
+    int firstIndex;
+    int indexCount;
+};
+
+// What the context holds, so that each draw sends only what changed.
+struct Sent {
+    unsigned projectionRevision;
+    unsigned lightingRevision;
+    bool depthTest;
+    bool cullFace;
+    float clearColor[4];
+    int viewport[4];
+};
+
+struct Renderer {
+    bool ready = false;
+    GLuint program = 0;
+    GLuint vertexBuffer = 0;
+    GLuint indexBuffer = 0;
+    GLint projection = -1, draw = -1, materials = -1, sceneAmbient = -1;
+    GLint lightPosition = -1;
+    Sent sent{};
+
+    // Every shape drawn so far, kept here so that a new context gets them all.
+    std::vector<float> vertices;
+    std::vector<std::uint16_t> indices;
+    std::vector<Shape> shapes;
+    bool buffersStale = false;
+
+    Material palette[paletteSize]{};
+    int paletteUsed = 0;
+    int paletteNext = 0;
+    int materialSlot = 0;
+    unsigned materialRevision = ~0u;
+};
+
+Renderer renderer;
+
+GLuint compile(GLenum type, const char* source) {
+    const GLuint shader = emscripten_glCreateShader(type);
+    emscripten_glShaderSource(shader, 1, &source, nullptr);
+    emscripten_glCompileShader(shader);
+    GLint compiled = 0;
+    emscripten_glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (!compiled) {
+        char log[512] = {};
+        emscripten_glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        std::fprintf(stderr, "saucers: a shader did not compile: %s\n", log);
+    }
+    return shader;
+}
+
+bool makeProgram() {
+    Renderer& r = renderer;
+    r.program = emscripten_glCreateProgram();
+    const GLuint vertex = compile(GL_VERTEX_SHADER, vertexShader);
+    const GLuint fragment = compile(GL_FRAGMENT_SHADER, fragmentShader);
+    emscripten_glAttachShader(r.program, vertex);
+    emscripten_glAttachShader(r.program, fragment);
+    emscripten_glBindAttribLocation(r.program, positionAttribute, "position");
+    emscripten_glBindAttribLocation(r.program, normalAttribute, "normal");
+    emscripten_glLinkProgram(r.program);
+    emscripten_glDeleteShader(vertex);
+    emscripten_glDeleteShader(fragment);
+    GLint linked = 0;
+    emscripten_glGetProgramiv(r.program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        std::fprintf(stderr, "saucers: the drawing program did not link\n");
+        return false;
+    }
+    emscripten_glUseProgram(r.program);
+    r.projection = emscripten_glGetUniformLocation(r.program, "projection");
+    r.draw = emscripten_glGetUniformLocation(r.program, "draw");
+    r.materials = emscripten_glGetUniformLocation(r.program, "materials");
+    r.sceneAmbient = emscripten_glGetUniformLocation(r.program, "sceneAmbient");
+    r.lightPosition = emscripten_glGetUniformLocation(r.program, "lightPosition");
+    return true;
+}
+
+void makeBuffers() {
+    Renderer& r = renderer;
+    emscripten_glGenBuffers(1, &r.vertexBuffer);
+    emscripten_glGenBuffers(1, &r.indexBuffer);
+    emscripten_glBindBuffer(GL_ARRAY_BUFFER, r.vertexBuffer);
+    emscripten_glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, r.indexBuffer);
+    const GLsizei stride = floatsPerVertex * sizeof(float);
+    emscripten_glEnableVertexAttribArray(positionAttribute);
+    emscripten_glEnableVertexAttribArray(normalAttribute);
+    emscripten_glVertexAttribPointer(positionAttribute, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    emscripten_glVertexAttribPointer(normalAttribute, 3, GL_FLOAT, GL_FALSE, stride,
+                                     reinterpret_cast<const void*>(3 * sizeof(float)));
+    r.buffersStale = !r.shapes.empty();
+}
+
+void uploadShapes() {
+    Renderer& r = renderer;
+    emscripten_glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(r.vertices.size() * sizeof(float)),
+                            r.vertices.data(), GL_STATIC_DRAW);
+    emscripten_glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                            static_cast<GLsizeiptr>(r.indices.size() * sizeof(std::uint16_t)), r.indices.data(),
+                            GL_STATIC_DRAW);
+    r.buffersStale = false;
+}
+
+// Shapes share one pair of buffers, so a draw binds nothing. Indices stay
+// 16-bit, so all of them together stay under 65,536 vertices.
+const Shape* shapeFor(const Mesh& mesh) {
+    Renderer& r = renderer;
+    for (const Shape& shape : r.shapes) {
+        if (shape.id == mesh.id) {
+            return &shape;
+        }
+    }
+    const std::size_t base = r.vertices.size() / floatsPerVertex;
+    const std::size_t count = mesh.positions.size() / 3;
+    if (mesh.id == 0 || base + count > 65536) {
+        return nullptr;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        r.vertices.insert(r.vertices.end(), &mesh.positions[3 * i], &mesh.positions[3 * i] + 3);
+        r.vertices.insert(r.vertices.end(), &mesh.normals[3 * i], &mesh.normals[3 * i] + 3);
+    }
+    const Shape shape{mesh.id, static_cast<int>(r.indices.size()), static_cast<int>(mesh.indices.size())};
+    for (const std::uint16_t index : mesh.indices) {
+        r.indices.push_back(static_cast<std::uint16_t>(base + index));
+    }
+    r.shapes.push_back(shape);
+    r.buffersStale = true;
+    return &r.shapes.back();
+}
+
+void setCapability(GLenum capability, bool on, bool& sent) {
+    if (on == sent) {
+        return;
+    }
+    if (on) {
+        emscripten_glEnable(capability);
+    } else {
+        emscripten_glDisable(capability);
+    }
+    sent = on;
+}
+
+void sendViewport(const FixedFunction& state) {
+    int* sent = renderer.sent.viewport;
+    if (std::memcmp(sent, state.viewport, sizeof state.viewport) != 0) {
+        emscripten_glViewport(state.viewport[0], state.viewport[1], state.viewport[2], state.viewport[3]);
+        std::memcpy(sent, state.viewport, sizeof state.viewport);
+    }
+}
+
+void sendProjection(const FixedFunction& state) {
+    if (renderer.sent.projectionRevision != state.projectionRevision) {
+        emscripten_glUniformMatrix4fv(renderer.projection, 1, GL_FALSE, currentProjection());
+        renderer.sent.projectionRevision = state.projectionRevision;
+    }
+}
+
+// Directions are sent unit length, so that the shader need not make them so.
+// The lights' colours go with the materials (materialSlot), so a change of
+// the lights empties the palette.
+void sendLighting(const FixedFunction& state) {
+    Renderer& r = renderer;
+    if (r.sent.lightingRevision == state.lightingRevision) {
+        return;
+    }
+    float positions[lightCount][4];
+    for (int i = 0; i < lightCount; ++i) {
+        const float* position = state.lights[i].position;
+        std::memcpy(positions[i], position, sizeof positions[i]);
+        const float length = std::sqrt(position[0] * position[0] + position[1] * position[1] + position[2] * position[2]);
+        if (position[3] == 0.0f && length > 0.0f) {
+            for (int c = 0; c < 3; ++c) {
+                positions[i][c] /= length;
+            }
+        }
+    }
+    emscripten_glUniform4fv(r.lightPosition, lightCount, &positions[0][0]);
+    emscripten_glUniform4f(r.sceneAmbient, 0.0f, 0.0f, 0.0f, state.lighting ? 1.0f : 0.0f);
+    r.sent.lightingRevision = state.lightingRevision;
+    r.paletteUsed = 0;
+    r.paletteNext = 0;
+    r.materialRevision = ~0u;
+}
+
+// What lighting makes of a material: its ambient part under the scene's and
+// every light's ambient light, alpha from its diffuse colour, then for each
+// light its diffuse and specular colours times the light's, the first of
+// them carrying the shininess. A disabled light gives nothing.
+void lightMaterial(const FixedFunction& state, const Material& m, float vectors[vectorsPerMaterial][4]) {
+    for (int c = 0; c < 3; ++c) {
+        float ambient = state.sceneAmbient[c];
+        for (const Light& light : state.lights) {
+            ambient += light.enabled ? light.ambient[c] : 0.0f;
+        }
+        vectors[0][c] = m.ambient[c] * ambient;
+    }
+    vectors[0][3] = m.diffuse[3];
+    for (int i = 0; i < lightCount; ++i) {
+        const Light& light = state.lights[i];
+        const float on = light.enabled ? 1.0f : 0.0f;
+        float* diffuse = vectors[1 + 2 * i];
+        float* specular = vectors[2 + 2 * i];
+        for (int c = 0; c < 3; ++c) {
+            diffuse[c] = m.diffuse[c] * light.diffuse[c] * on;
+            specular[c] = m.specular[c] * light.specular[c] * on;
+        }
+        diffuse[3] = m.shininess;
+        specular[3] = 0.0f;
+    }
+}
+
+// The materials of a frame live in a small palette, so that a draw that
+// switches between a handful of them sends none.
+int materialSlot(const FixedFunction& state) {
+    Renderer& r = renderer;
+    if (r.materialRevision == state.materialRevision) {
+        return r.materialSlot;
+    }
+    r.materialRevision = state.materialRevision;
+    for (int i = 0; i < r.paletteUsed; ++i) {
+        if (std::memcmp(&r.palette[i], &state.material, sizeof(Material)) == 0) {
+            return r.materialSlot = i;
+        }
+    }
+    const int slot = r.paletteNext;
+    r.paletteNext = (r.paletteNext + 1) % paletteSize;
+    r.paletteUsed = r.paletteUsed < paletteSize ? r.paletteUsed + 1 : paletteSize;
+    r.palette[slot] = state.material;
+    float vectors[vectorsPerMaterial][4];
+    lightMaterial(state, state.material, vectors);
+    emscripten_glUniform4fv(r.materials + slot * vectorsPerMaterial, vectorsPerMaterial, &vectors[0][0]);
+    return r.materialSlot = slot;
+}
+
+void sendDraw(int slot) {
+    const float* m = currentModelview();
+    float normal[3][3];
+    normalMatrix(m, normal);
+    float vectors[drawVectors][4];
+    for (int row = 0; row < 3; ++row) {
+        vectors[row][0] = m[row];
+        vectors[row][1] = m[4 + row];
+        vectors[row][2] = m[8 + row];
+        vectors[row][3] = m[12 + row];
+        vectors[3 + row][0] = normal[row][0];
+        vectors[3 + row][1] = normal[row][1];
+        vectors[3 + row][2] = normal[row][2];
+        vectors[3 + row][3] = 0.0f;
+    }
+    vectors[5][3] = static_cast<float>(slot);
+    emscripten_glUniform4fv(renderer.draw, drawVectors, &vectors[0][0]);
+}
+
+}  // namespace
+
+bool startRenderer() {
+    Renderer& r = renderer;
+    r.sent = Sent{};
+    // Nothing sent yet: revisions that no state has.
+    r.sent.projectionRevision = ~0u;
+    r.sent.lightingRevision = ~0u;
+    r.paletteUsed = 0;
+    r.paletteNext = 0;
+    r.materialRevision = ~0u;
+    if (!makeProgram()) {
+        return false;
+    }
+    makeBuffers();
+    r.ready = true;
+    return true;
+}
+
+void loseRenderer() { renderer.ready = false; }
+
+int maxDrawingBufferSide() {
+    GLint viewport[2] = {};
+    GLint renderbuffer = 0;
+    emscripten_glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+    emscripten_glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+    return std::min({viewport[0], viewport[1], renderbuffer});
+}
+
+void clearFrame(bool color, bool depth) {
+    Renderer& r = renderer;
+    if (!r.ready) {
+        return;
+    }
+    const FixedFunction& state = fixedFunction();
+    if (std::memcmp(r.sent.clearColor, state.clearColor, sizeof state.clearColor) != 0) {
+        emscripten_glClearColor(state.clearColor[0], state.clearColor[1], state.clearColor[2], state.clearColor[3]);
+        std::memcpy(r.sent.clearColor, state.clearColor, sizeof state.clearColor);
+    }
+    sendViewport(state);
+    const GLbitfield mask = (color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0);
+    if (mask) {
+        emscripten_glClear(mask);
+    }
+}
+
+}  // namespace support::web
+
+namespace support {
+
+void drawMesh(const Mesh& mesh) {
+    using namespace web;
+    Renderer& r = renderer;
+    if (!r.ready) {
+        return;
+    }
+    const Shape* shape = shapeFor(mesh);
+    if (!shape || shape->indexCount == 0) {
+        return;
+    }
+    if (r.buffersStale) {
+        uploadShapes();
+    }
+    const FixedFunction& state = fixedFunction();
+    setCapability(GL_DEPTH_TEST, state.depthTest, r.sent.depthTest);
+    setCapability(GL_CULL_FACE, state.cullFace, r.sent.cullFace);
+    sendViewport(state);
+    sendProjection(state);
+    sendLighting(state);
+    sendDraw(materialSlot(state));
+    emscripten_glDrawElements(GL_TRIANGLES, shape->indexCount, GL_UNSIGNED_SHORT,
+                              reinterpret_cast<const void*>(shape->firstIndex * sizeof(std::uint16_t)));
+}
+
+}  // namespace support

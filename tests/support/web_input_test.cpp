@@ -1,0 +1,90 @@
+// The browser build's pure parts: its keys as GLUT names them, and the size
+// of its drawing buffer.
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "support/web/canvas_size.h"
+#include "support/web/keys.h"
+
+namespace {
+
+using support::GlutKey;
+using support::KeyKind;
+
+TEST(WebKeys, AsGlutNamesThem) {
+    struct Case {
+        const char* dom;
+        KeyKind kind;
+        int code;
+    } cases[] = {
+        {"a", KeyKind::character, 'a'},       {"d", KeyKind::character, 'd'},
+        // Shift and Caps Lock give the upper case, which the game leaves alone.
+        {"A", KeyKind::character, 'A'},       {"D", KeyKind::character, 'D'},
+        {" ", KeyKind::character, ' '},       {"~", KeyKind::character, '~'},
+        {"Escape", KeyKind::character, 27},   {"Enter", KeyKind::character, 13},
+        {"Tab", KeyKind::character, 9},       {"Backspace", KeyKind::character, 8},
+        {"Delete", KeyKind::character, 127},  {"ArrowLeft", KeyKind::special, 100},
+        {"ArrowUp", KeyKind::special, 101},   {"ArrowRight", KeyKind::special, 102},
+        {"ArrowDown", KeyKind::special, 103}, {"PageUp", KeyKind::special, 104},
+        {"End", KeyKind::special, 107},       {"Insert", KeyKind::special, 108},
+        {"F1", KeyKind::special, 1},          {"F12", KeyKind::special, 12},
+        {"Shift", KeyKind::none, 0},          {"CapsLock", KeyKind::none, 0},
+        {"Dead", KeyKind::none, 0},           {"Unidentified", KeyKind::none, 0},
+        {"\xc3\xa9", KeyKind::none, 0},       {"", KeyKind::none, 0},
+        {"F13", KeyKind::none, 0},            {"arrowleft", KeyKind::none, 0},
+    };
+    for (const Case& c : cases) {
+        const GlutKey key = support::glutKeyFromDom(c.dom);
+        EXPECT_EQ(key.kind, c.kind) << '"' << c.dom << '"';
+        EXPECT_EQ(key.code, c.code) << '"' << c.dom << '"';
+    }
+    EXPECT_EQ(support::glutKeyFromDom(nullptr).kind, KeyKind::none);
+}
+
+TEST(WebKeys, OnlyThoseThatWouldScrollThePageAreKeptFromIt) {
+    for (const char* dom : {" ", "ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown", "PageUp", "PageDown", "Home", "End"}) {
+        EXPECT_TRUE(support::scrollsThePage(support::glutKeyFromDom(dom))) << dom;
+    }
+    for (const char* dom : {"a", "Escape", "Tab", "Enter", "F5", "F11", "Insert", "Shift"}) {
+        EXPECT_FALSE(support::scrollsThePage(support::glutKeyFromDom(dom))) << dom;
+    }
+}
+
+TEST(DrawingBuffer, OnePixelForEachUnlessOverItsLimits) {
+    constexpr double unlimited = std::numeric_limits<double>::infinity();
+    struct Case {
+        double width, height;
+        int maxSide;
+        double maxPixels;
+        int expectedWidth, expectedHeight;
+    } cases[] = {
+        {1280, 640, 16384, unlimited, 1280, 640},
+        {2560, 1280, 16384, unlimited, 2560, 1280},     // a pixel ratio of 2
+        {1170.4, 584.6, 16384, unlimited, 1170, 585},   // fractional device sizes round
+        {2560, 1280, 16384, 2.5e6, 2236, 1118},         // a software renderer's limit
+        {3840, 1080, 16384, 2.5e6, 2981, 838},
+        {20000, 10000, 8192, unlimited, 8192, 4096},    // the GL's largest side
+        {100, 20000, 4096, unlimited, 20, 4096},
+        {0, 0, 16384, unlimited, 1, 1},
+        {-5, 300, 16384, unlimited, 1, 300},
+    };
+    for (const Case& c : cases) {
+        const support::BufferSize size = support::fitDrawingBuffer(c.width, c.height, c.maxSide, c.maxPixels);
+        EXPECT_EQ(size.width, c.expectedWidth) << c.width << "x" << c.height;
+        EXPECT_EQ(size.height, c.expectedHeight) << c.width << "x" << c.height;
+        EXPECT_LE(size.width, c.maxSide);
+        EXPECT_LE(size.height, c.maxSide);
+        EXPECT_LE(static_cast<double>(size.width) * size.height, std::max(c.maxPixels, 1.0));
+    }
+}
+
+TEST(DrawingBuffer, KeepsItsShapeWhenItShrinks) {
+    for (const double ratio : {1.0, 1.5, 2.0, 3.0}) {
+        const support::BufferSize size = support::fitDrawingBuffer(1920 * ratio, 960 * ratio, 16384, 2.5e6);
+        EXPECT_NEAR(static_cast<double>(size.width) / size.height, 2.0, 0.01) << ratio;
+    }
+}
+
+}  // namespace
