@@ -14,6 +14,9 @@ const chromium = process.env.SAUCERS_CHROMIUM || 'chromium';
 const keys = {
   a: { key: 'a', code: 'KeyA', keyCode: 65, text: 'a' },
   d: { key: 'd', code: 'KeyD', keyCode: 68, text: 'd' },
+  // Upper case, as Shift or Caps Lock give them.
+  A: { key: 'A', code: 'KeyA', keyCode: 65, text: 'A' },
+  D: { key: 'D', code: 'KeyD', keyCode: 68, text: 'D' },
   space: { key: ' ', code: 'Space', keyCode: 32, text: ' ' },
   Left: { key: 'ArrowLeft', code: 'ArrowLeft', keyCode: 37 },
   Right: { key: 'ArrowRight', code: 'ArrowRight', keyCode: 39 },
@@ -93,10 +96,13 @@ class Page {
     return result.result.value;
   }
 
-  async key(name) {
+  // With `shift`, the key is sent with Shift held; otherwise as it is (an
+  // upper-case letter alone is what Caps Lock gives).
+  async key(name, { shift = false } = {}) {
     const k = keys[name];
     if (!k) throw new Error(`no key ${name}`);
-    const common = { key: k.key, code: k.code, windowsVirtualKeyCode: k.keyCode, nativeVirtualKeyCode: k.keyCode };
+    const common = { key: k.key, code: k.code, windowsVirtualKeyCode: k.keyCode, nativeVirtualKeyCode: k.keyCode,
+      modifiers: shift ? 8 : 0 };
     await this.send('Input.dispatchKeyEvent', { type: k.text ? 'keyDown' : 'rawKeyDown', text: k.text, ...common });
     await this.send('Input.dispatchKeyEvent', { type: 'keyUp', ...common });
   }

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Keys reach the game through the DevTools protocol as a player's would:
-# d moves the cannon right, Left turns its barrel left, space puts the
-# cannon's shot and the fleet's shots on screen, Escape ends the game and
-# the page says so; a drag with the left button turns the view and a right
-# click turns it back. No console errors on the way (play.mjs checks).
+# upper-case A and D (Shift or Caps Lock) do nothing, d moves the cannon
+# right, Left turns its barrel left, space puts the cannon's shot and the
+# fleet's shots on screen, Escape ends the game and the page says so; a drag
+# with the left button turns the view and a right click turns it back.
+# Nothing on the console on the way (play.mjs checks).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../window/lib.sh"
 source "$here/lib.sh"
 
 play keys
-for name in start moved turned fired dragged reset; do as_ppm "$name"; done
+for name in start upper-A upper-D moved turned fired dragged reset; do as_ppm "$name"; done
 read -r width height < <(probe size "$WORK/start.ppm")
 # The fleet stays far above the cannon: the bottom quarter shows only the
 # cannon and, below it, the score.
@@ -20,6 +21,12 @@ cannon_box() { probe box lit "$WORK/$1.ppm" $((width / 2 - 120)) "$band_top" $((
 read -r count sx0 sy0 sx1 sy1 < <(cannon_box start)
 [ "$count" -gt 0 ] || fail "no cannon at the start"
 unit=$((sx1 - sx0 + 1))
+for key in A D; do
+  read -r count ux0 _ ux1 _ < <(cannon_box "upper-$key")
+  [ "$count" -gt 0 ] && [ "$ux0" -eq "$sx0" ] && [ "$ux1" -eq "$sx1" ] ||
+    fail "$key with Shift and with Caps Lock moved the cannon from x=$sx0..$sx1 to $ux0..$ux1"
+done
+echo "A and D, with Shift and with Caps Lock: the cannon stayed at x=$sx0..$sx1"
 read -r count mx0 _ mx1 _ < <(cannon_box moved)
 moved=$(((mx0 + mx1 - sx0 - sx1) / 2))
 # Three steps of one body width each, give or take its antialiased rim.

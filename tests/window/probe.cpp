@@ -7,6 +7,8 @@
 //                                         number of clusters, then their centres
 //   probe diff IMAGE IMAGE [REGION]       pixels that differ between two images
 //   probe size IMAGE                      width and height
+//   probe sharpness IMAGE [REGION]        the mean squared step in brightness
+//                                         between neighbouring pixels
 //
 // REGION is X0 Y0 X1 Y1 in window pixels, ends excluded; the default is the
 // whole image. CLASS is green, white, red or lit (anything not black).
@@ -160,7 +162,34 @@ void printDiff(const PpmImage& a, const PpmImage& b, const Region& region) {
     std::printf("%ld\n", count);
 }
 
-void usage() { die("usage: probe count|box CLASS IMAGE [REGION] | clusters CLASS IMAGE x|y [REGION] | diff A B [REGION] | size IMAGE"); }
+// Sharp edges are steep: a picture drawn at twice the pixels has about twice
+// this of the same picture drawn at half and scaled up.
+void printSharpness(const PpmImage& image, const Region& region) {
+    auto brightness = [&image](int x, int y) {
+        const Pixel p = at(image, x, y);
+        return (p.r + p.g + p.b) / 3.0;
+    };
+    double sum = 0.0;
+    long steps = 0;
+    forEachPixel(region, [&](int x, int y) {
+        if (x + 1 < region.x1) {
+            const double d = brightness(x + 1, y) - brightness(x, y);
+            sum += d * d;
+            ++steps;
+        }
+        if (y + 1 < region.y1) {
+            const double d = brightness(x, y + 1) - brightness(x, y);
+            sum += d * d;
+            ++steps;
+        }
+    });
+    std::printf("%.3f\n", steps > 0 ? sum / steps : 0.0);
+}
+
+void usage() {
+    die("usage: probe count|box CLASS IMAGE [REGION] | clusters CLASS IMAGE x|y [REGION] | diff A B [REGION] | "
+        "size IMAGE | sharpness IMAGE [REGION]");
+}
 
 }  // namespace
 
@@ -168,6 +197,11 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "size") {
         const PpmImage image = load(argv[2]);
         std::printf("%d %d\n", image.width, image.height);
+        return 0;
+    }
+    if (argc >= 3 && std::string(argv[1]) == "sharpness") {
+        const PpmImage image = load(argv[2]);
+        printSharpness(image, regionFrom(argv + 3, argc - 3, image));
         return 0;
     }
     if (argc < 4) {

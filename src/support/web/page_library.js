@@ -19,6 +19,7 @@ mergeInto(LibraryManager.library, {
       return renderer;
     },
 
+    ratio: 1,
     overlay: { element: null, ascent: 0, text: null, left: NaN, top: NaN, size: NaN, color: null },
 
     // The font's ascent, as a share of its size, places the baseline.
@@ -76,14 +77,7 @@ mergeInto(LibraryManager.library, {
     } else {
       window.addEventListener('resize', function () { saucersPage.reportSize(null); });
     }
-    // A new pixel ratio (zoom, another screen) where the box's device
-    // pixels are not reported: ask again at each change.
-    (function watchRatio() {
-      matchMedia('(resolution: ' + devicePixelRatio + 'dppx)').addEventListener('change', function () {
-        if (!ABORT) saucersPage.reportSize(null);
-        watchRatio();
-      }, { once: true });
-    })();
+    saucersPage.ratio = devicePixelRatio;
   },
 
   saucersSetCanvasSize: function (width, height) {
@@ -91,7 +85,7 @@ mergeInto(LibraryManager.library, {
     Module.canvas.height = height;
   },
 
-  saucersStartFrames__deps: ['saucersFrame', 'saucersPointer'],
+  saucersStartFrames__deps: ['$saucersPage', 'saucersFrame', 'saucersPointer'],
   saucersStartFrames: function () {
     var canvas = Module.canvas;
     // The primary pointer is the mouse, or the first finger on the canvas.
@@ -110,6 +104,12 @@ mergeInto(LibraryManager.library, {
     function frame(time) {
       if (ABORT) return;
       window.requestAnimationFrame(frame);
+      // A new pixel ratio (zoom, another screen) does not always reach the
+      // observer: a look at each frame costs nothing.
+      if (devicePixelRatio !== saucersPage.ratio) {
+        saucersPage.ratio = devicePixelRatio;
+        saucersPage.reportSize(null);
+      }
       Module.steps = (Module.steps || 0) + _saucersFrame(time, Module.stepsHeld ? 1 : 0);
     }
     window.requestAnimationFrame(frame);

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# A lost WebGL context is held and survived: while it is lost the page draws
+# nothing and the game makes no step; given back, the first frame shows the
+# same game state as the last one before, and play goes on. Nothing on the
+# console on the way (play.mjs checks).
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../window/lib.sh"
+source "$here/lib.sh"
+
+play context-loss
+as_ppm before
+as_ppm restored
+read -r rows _ < <(probe clusters green "$WORK/restored.ppm" y)
+[ "$rows" -eq 5 ] || fail "$rows rows of saucers after the restore"
+changed=$(probe diff "$WORK/before.ppm" "$WORK/restored.ppm")
+[ "$changed" -eq 0 ] || fail "the restored frame differs from the last one before in $changed pixels"
+echo "restored: the same picture as before the loss, 5 rows of saucers"
