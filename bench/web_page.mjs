@@ -4,8 +4,10 @@
 // median time inside the animation-frame callbacks). A second load of the
 // page counts its WebGL calls per frame and what it uploads after its first
 // frame. CPU steal over each measurement is printed beside it.
-//   node --experimental-websocket bench/web_page.mjs SITE SECONDS [two-cores]
-// Prints one line: fps F script_ms S script_p90_ms P calls C uploads U
+//   node --experimental-websocket bench/web_page.mjs SITE SECONDS [two-cores] [uncapped]
+// two-cores runs Chromium on cores 0 and 1 only; uncapped lifts the 60 Hz
+// frame limit, so that the renderer's own rate shows. Prints one line:
+//   fps F script_ms S script_mean_ms M script_p90_ms P calls C uploads U
 //   upload_bytes B steps N steal T
 // A page without the steps hook (an older build) is held by freezing the
 // clock its step hold reads.
@@ -13,7 +15,7 @@ import { readFileSync } from 'node:fs';
 import { launch, openGame, serveFolder, waitFor } from '../tests/web/browser.mjs';
 import { setTimeout as sleep } from 'node:timers/promises';
 
-const [site, seconds = '10', cores] = process.argv.slice(2);
+const [site, seconds = '10', ...options] = process.argv.slice(2);
 const stepsBeforeHold = 20;
 const countedFrames = 60;
 
@@ -69,8 +71,9 @@ function steal() {
 const launchOptions = {
   width: 1280,
   height: 1000,
-  flags: ['--use-angle=swiftshader-webgl', '--disable-gpu-compositing', ...(process.env.UNCAPPED ? ['--disable-frame-rate-limit', '--disable-gpu-vsync'] : [])],
-  prefix: cores === 'two-cores' ? ['taskset', '-c', '0,1'] : [],
+  flags: ['--use-angle=swiftshader-webgl', '--disable-gpu-compositing',
+    ...(options.includes('uncapped') ? ['--disable-frame-rate-limit', '--disable-gpu-vsync'] : [])],
+  prefix: options.includes('two-cores') ? ['taskset', '-c', '0,1'] : [],
 };
 
 // Opens the page, fires, lets the steps run and holds them.
@@ -85,7 +88,7 @@ async function fixedFrame(page, url, extraScript) {
   await sleep(1000);
 }
 
-const server = await serveFolder(site);
+const server = await serveFolder(site, { isolated: true });
 try {
   let page = await launch(launchOptions);
   let result;
@@ -101,7 +104,9 @@ try {
     const times = to.times.sort((a, b) => a - b);
     const at = (q) => times[Math.min(times.length - 1, Math.floor(q * times.length))];
     const stepsAfter = (await page.evaluate('Module.steps')) - heldAt;
-    result = { fps: ((to.frames - from.frames) / elapsed).toFixed(2), script: at(0.5).toFixed(3), p90: at(0.9).toFixed(3), stepsAfter, stolen };
+    const mean = times.reduce((sum, t) => sum + t, 0) / times.length;
+    result = { fps: ((to.frames - from.frames) / elapsed).toFixed(2), script: at(0.5).toFixed(3), mean: mean.toFixed(3),
+      p90: at(0.9).toFixed(3), stepsAfter, stolen };
     const errors = page.errors();
     if (errors.length > 0) console.error(`web_page: console errors:\n  ${errors.join('\n  ')}`);
   } finally {
@@ -122,7 +127,7 @@ try {
   } finally {
     await page.close();
   }
-  console.log(`fps ${result.fps} script_ms ${result.script} script_p90_ms ${result.p90} calls ${result.calls} ` +
+  console.log(`fps ${result.fps} script_ms ${result.script} script_mean_ms ${result.mean} script_p90_ms ${result.p90} calls ${result.calls} ` +
     `uploads ${result.uploads} upload_bytes ${result.uploadBytes} steps ${result.stepsAfter} steal ${result.stolen.toFixed(2)}`);
 } finally {
   server.close();

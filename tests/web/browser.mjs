@@ -26,8 +26,11 @@ const keys = {
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
 
 // Serves the files of `folder` on 127.0.0.1 at a free port; resolves to the
-// server, with its address in `url`. Anything else is a 404.
-export async function serveFolder(folder) {
+// server, with its address in `url`. Anything else is a 404. `isolated`
+// sends the headers that make the page cross-origin isolated, which gives it
+// a clock fine enough to time a frame's script.
+export async function serveFolder(folder, { isolated = false } = {}) {
+  const isolation = isolated ? { 'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' } : {};
   const server = createServer((request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname)).replace(/^\/+/, '') || 'index.html';
     const file = join(folder, path);
@@ -35,7 +38,7 @@ export async function serveFolder(folder) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, { 'Content-Type': types[extname(file)] }).end(readFileSync(file));
+    response.writeHead(200, { 'Content-Type': types[extname(file)], ...isolation }).end(readFileSync(file));
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   server.url = `http://127.0.0.1:${server.address().port}/`;
@@ -125,6 +128,21 @@ class Page {
       this.send('Input.dispatchMouseEvent', { type, x, y, button: 'right', buttons, clickCount: 1 });
     await mouse('mousePressed', 2);
     await mouse('mouseReleased', 0);
+  }
+
+  // Touches through the DevTools protocol: `points` are all the fingers down
+  // after the event, each { x, y, id } in page pixels.
+  async touch(type, points) {
+    await this.send('Input.dispatchTouchEvent', {
+      type, touchPoints: points.map(({ x, y, id }) => ({ x, y, id, radiusX: 4, radiusY: 4, force: 1 })),
+    });
+  }
+
+  // The centre of the element the selector names, in page pixels.
+  async centreOf(selector) {
+    const box = await this.evaluate(`(() => { const r = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
+      return { x: r.left + r.width / 2, y: r.top + r.height / 2 }; })()`);
+    return box;
   }
 
   async keys(...names) {

@@ -22,6 +22,21 @@
 //       buffer, the score's place, and ratio-W-R.png of each.
 //   node --experimental-websocket play.mjs SITE OUT no-webgl
 //       a browser without WebGL: the page says so in words; no-webgl.png.
+//   node --experimental-websocket play.mjs SITE OUT touch
+//       a phone held upright and on its side (O is portrait or landscape):
+//       touch-O-start.png; touch-O-moved.png after Move right three times
+//       and Move left once; touch-O-turned.png after Barrel left five
+//       times; touch-O-held.png after Move left held for a second;
+//       touch-O-both.png after Fire tapped while Move right is held;
+//       touch-O-fired.png three steps after Fire; touch-O-dragged.png after
+//       a drag down the field; the page never scrolls or zooms.
+//   node --experimental-websocket play.mjs SITE OUT gamepad
+//       a gamepad of the standard mapping, plugged in during play: each of
+//       its controls gives the key it stands for, held ones repeat, and
+//       pulling it out while held lets go; gamepad-fired.png.
+//   node --experimental-websocket play.mjs SITE OUT new-game
+//       Escape, then the page's New game button: fresh.png, the first frame
+//       of the new game.
 //
 // Fails on any console message or uncaught exception, and when Escape does
 // not end the game with the page saying so.
@@ -30,7 +45,7 @@ import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 
 const [site, out, mode] = process.argv.slice(2);
-const modes = ['first-frame', 'keys', 'sound', 'context-loss', 'pixel-ratio', 'no-webgl'];
+const modes = ['first-frame', 'keys', 'sound', 'context-loss', 'pixel-ratio', 'no-webgl', 'touch', 'gamepad', 'new-game'];
 if (!site || !out || !modes.includes(mode)) {
   console.error(`usage: play.mjs SITE OUT ${modes.join('|')}`);
   process.exit(2);
@@ -101,7 +116,7 @@ async function keys(page, server) {
   const later = await counts(page);
   if (later.frames !== ended.frames) throw new Error(`${later.frames - ended.frames} frames drawn after Escape`);
   const message = await page.evaluate("document.getElementById('ended').textContent");
-  if (!/ended/.test(message) || !/[Rr]eload/.test(message)) throw new Error(`the end message reads "${message}"`);
+  if (!/ended/.test(message) || !/New game/.test(message)) throw new Error(`the end message reads "${message}"`);
   await page.screenshotPage(join(out, 'ended.png'));
   console.log(`keys: ${ended.frames} frames, ${ended.steps} steps before Escape; the page says: ${message}`);
 }
@@ -240,6 +255,201 @@ async function noWebGL(page, server) {
   console.log(`without WebGL the page says: ${shown.text}`);
 }
 
+const keyCount = (page, name) => page.evaluate(`(Module.keys || {})[${JSON.stringify(name)}] || 0`);
+
+// Holds the game's frames, lets one more be drawn with the steps held, and
+// takes its picture: what the game is now, whatever the frame rate.
+async function stillPicture(page, path) {
+  await hold(page, true);
+  await page.allowFrames(0);
+  await page.allowFrames(1);
+  await page.screenshotCanvas(path);
+  await hold(page, false);
+  await page.allowFrames(null);
+}
+
+async function touchOn(page, orientation) {
+  const [width, height] = orientation === 'portrait' ? [390, 844] : [844, 390];
+  await page.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: 2, mobile: true });
+  await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+  await openGame(page, page.url, 2);
+  const name = (picture) => join(out, `touch-${orientation}-${picture}.png`);
+  const layout = await page.evaluate(`(() => {
+    const canvas = Module.canvas.getBoundingClientRect();
+    const names = ['Move left', 'Move right', 'Barrel left', 'Barrel right', 'Fire'];
+    return { touch: document.body.classList.contains('touch'), buttons: names.map((n) => {
+      const b = document.querySelector('button[aria-label="' + n + '"]');
+      const r = b ? b.getBoundingClientRect() : null;
+      const inView = r && r.width >= 44 && r.height >= 44 && r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight;
+      const onField = r && r.left < canvas.right && r.right > canvas.left && r.top < canvas.bottom && r.bottom > canvas.top;
+      return { name: n, inView, onField };
+    }) }; })()`);
+  if (!layout.touch) throw new Error(`${orientation}: no touch controls on a touch screen`);
+  for (const b of layout.buttons) {
+    if (!b.inView || b.onField) throw new Error(`${orientation}: ${b.name} ${b.inView ? 'covers the field' : 'is not a thumb-sized button in view'}`);
+  }
+  const centre = {};
+  for (const [control, label] of [['left', 'Move left'], ['right', 'Move right'], ['barrelLeft', 'Barrel left'], ['fire', 'Fire']]) {
+    centre[control] = await page.centreOf(`button[aria-label="${label}"]`);
+  }
+  const finger = (at, id = 1) => ({ ...at, id });
+  const tap = async (at) => {
+    await page.touch('touchStart', [finger(at)]);
+    await page.touch('touchEnd', []);
+  };
+  await stillPicture(page, name('start'));
+  for (const control of ['right', 'right', 'right', 'left']) await tap(centre[control]);
+  await afterFrames(page, 2);
+  await stillPicture(page, name('moved'));
+  for (let i = 0; i < 5; ++i) await tap(centre.barrelLeft);
+  await afterFrames(page, 2);
+  await stillPicture(page, name('turned'));
+  // Held, a control repeats as a held key does: a first repeat after 660 ms,
+  // then 25 a second.
+  const before = await keyCount(page, 'a');
+  await page.touch('touchStart', [finger(centre.left)]);
+  await sleep(1000);
+  await page.touch('touchEnd', []);
+  const repeated = (await keyCount(page, 'a')) - before;
+  if (repeated < 5 || repeated > 16) throw new Error(`${orientation}: Move left held for a second gave ${repeated} moves`);
+  await afterFrames(page, 2);
+  await stillPicture(page, name('held'));
+  // Two fingers: one holds Move right while the other taps Fire.
+  const shots = await keyCount(page, ' ');
+  const moves = await keyCount(page, 'd');
+  await page.touch('touchStart', [finger(centre.right, 1)]);
+  await page.touch('touchStart', [finger(centre.right, 1), finger(centre.fire, 2)]);
+  await page.touch('touchEnd', [finger(centre.right, 1)]);
+  await page.touch('touchEnd', []);
+  if ((await keyCount(page, ' ')) !== shots + 1 || (await keyCount(page, 'd')) < moves + 1) {
+    throw new Error(`${orientation}: Fire while Move right was held did not give both`);
+  }
+  await afterFrames(page, 2);
+  await stillPicture(page, name('both'));
+  // The shots of a tap of Fire, three steps on, as the keys test takes them.
+  await page.allowFrames(0);
+  await tap(centre.fire);
+  const fired = await counts(page);
+  while ((await counts(page)).steps < fired.steps + 4) await page.allowFrames(1);
+  await page.screenshotCanvas(name('fired'));
+  await page.allowFrames(null);
+  // A drag down the field tilts the view, as the mouse does.
+  const field = await page.evaluate('(() => { const r = Module.canvas.getBoundingClientRect(); return { x: r.left + r.width * 0.7, y: r.top + r.height * 0.3, h: r.height }; })()');
+  await page.touch('touchStart', [finger(field)]);
+  for (let i = 1; i <= 8; ++i) await page.touch('touchMove', [finger({ x: field.x, y: field.y + (field.h * 0.3 * i) / 8 })]);
+  await page.touch('touchEnd', []);
+  await afterFrames(page, 2);
+  await stillPicture(page, name('dragged'));
+  const view = await page.evaluate('({ scroll: scrollY, scale: visualViewport.scale })');
+  if (view.scroll !== 0 || view.scale !== 1) throw new Error(`${orientation}: the page scrolled to ${view.scroll} or zoomed to ${view.scale}`);
+  console.log(`touch, ${orientation}: every control in view and off the field; Move left held a second gave ${repeated} moves`);
+}
+
+async function touch(page, server) {
+  page.url = server.url;
+  await touchOn(page, 'portrait');
+  await touchOn(page, 'landscape');
+}
+
+// Installed before the page's scripts: navigator.getGamepads answers with
+// the pads the test plugs in, of the standard mapping.
+function gamepadFixture() {
+  window.pads = [];
+  navigator.getGamepads = () => window.pads;
+  window.plugPad = () => {
+    const buttons = Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 }));
+    window.pads = [{ id: 'fixture pad', index: 0, connected: true, mapping: 'standard', timestamp: 0, axes: [0, 0, 0, 0], buttons }];
+  };
+  window.unplugPad = () => { window.pads = []; };
+  window.setButton = (i, value) => { Object.assign(window.pads[0].buttons[i], { pressed: value > 0.5, value }); };
+  window.setAxis = (i, value) => { window.pads[0].axes[i] = value; };
+}
+
+async function gamepad(page, server) {
+  await page.send('Page.addScriptToEvaluateOnNewDocument', { source: `(${gamepadFixture})()` });
+  await openGame(page, server.url, 2);
+  await afterFrames(page, 5);
+  // Plugged in during play.
+  await page.evaluate('plugPad()');
+  const keyNames = { moveLeft: 'a', moveRight: 'd', barrelLeft: 'special 100', barrelRight: 'special 102', fire: ' ' };
+  const table = [
+    ['d-pad left', 'setButton(14, 1)', 'setButton(14, 0)', 'moveLeft'],
+    ['d-pad right', 'setButton(15, 1)', 'setButton(15, 0)', 'moveRight'],
+    ['left stick left', 'setAxis(0, -0.9)', 'setAxis(0, 0)', 'moveLeft'],
+    ['left stick right', 'setAxis(0, 0.8)', 'setAxis(0, 0.1)', 'moveRight'],
+    ['left shoulder', 'setButton(4, 1)', 'setButton(4, 0)', 'barrelLeft'],
+    ['right shoulder', 'setButton(5, 1)', 'setButton(5, 0)', 'barrelRight'],
+    ['right stick left', 'setAxis(2, -1)', 'setAxis(2, 0)', 'barrelLeft'],
+    ['right stick right', 'setAxis(2, 1)', 'setAxis(2, 0.2)', 'barrelRight'],
+    ['south face button', 'setButton(0, 1)', 'setButton(0, 0)', 'fire'],
+    ['right trigger', 'setButton(7, 0.9)', 'setButton(7, 0.1)', 'fire'],
+  ];
+  const all = async () => Object.fromEntries(await Promise.all(Object.entries(keyNames).map(async ([c, k]) => [c, await keyCount(page, k)])));
+  for (const [label, press, release, control] of table) {
+    const before = await all();
+    await page.evaluate(press);
+    await afterFrames(page, 3);
+    await page.evaluate(release);
+    await afterFrames(page, 3);
+    const after = await all();
+    for (const c of Object.keys(keyNames)) {
+      const given = after[c] - before[c];
+      if (given !== (c === control ? 1 : 0)) throw new Error(`${label}: ${given} of ${keyNames[c]}`);
+    }
+  }
+  // A held control repeats; pulling the pad out while it is held lets go.
+  const before = await keyCount(page, 'd');
+  await page.evaluate('setButton(15, 1)');
+  await sleep(1000);
+  const held = (await keyCount(page, 'd')) - before;
+  if (held < 5 || held > 16) throw new Error(`the d-pad held for a second gave ${held} moves`);
+  await page.evaluate('unplugPad()');
+  await afterFrames(page, 2);
+  const unplugged = await keyCount(page, 'd');
+  await sleep(1000);
+  if ((await keyCount(page, 'd')) !== unplugged) throw new Error('the cannon went on moving after the pad was pulled out');
+  // Back in, its fire button fires: the shots show.
+  await page.evaluate('plugPad()');
+  await page.allowFrames(0);
+  await page.evaluate('setButton(0, 1)');
+  await page.allowFrames(1);
+  await page.evaluate('setButton(0, 0)');
+  const fired = await counts(page);
+  while ((await counts(page)).steps < fired.steps + 4) await page.allowFrames(1);
+  await page.screenshotCanvas(join(out, 'gamepad-fired.png'));
+  await page.allowFrames(null);
+  console.log(`gamepad: every control gives its key once; the d-pad held a second gave ${held} moves; unplugged, nothing stays held`);
+}
+
+async function newGame(page, server) {
+  await openGame(page, server.url, 2);
+  await page.keys('d', 'd', 'space', 'Left');
+  await afterFrames(page, 10);
+  await page.key('Escape');
+  await waitFor('the New game button', () => page.evaluate("getComputedStyle(document.getElementById('new-game')).display !== 'none'"));
+  const button = await page.centreOf('#new-game');
+  const reloaded = new Promise((resolve) => {
+    const listener = (message) => {
+      if (message.method === 'Page.loadEventFired') {
+        page.listeners.splice(page.listeners.indexOf(listener), 1);
+        resolve();
+      }
+    };
+    page.listeners.push(listener);
+  });
+  for (const type of ['mousePressed', 'mouseReleased']) {
+    await page.send('Input.dispatchMouseEvent', { type, x: button.x, y: button.y, button: 'left', buttons: type === 'mousePressed' ? 1 : 0, clickCount: 1 });
+  }
+  await reloaded;
+  await waitFor('the new game\'s first frames', () => page.evaluate('(Module.frames || 0) >= 1'));
+  await page.allowFrames(0);
+  const fresh = await page.evaluate(`({ frames: Module.frames, text: document.getElementById('hud').textContent,
+    ended: document.body.classList.contains('ended'), button: getComputedStyle(document.getElementById('new-game')).display })`);
+  if (fresh.text !== '0' || fresh.ended || fresh.button !== 'none') throw new Error(`the new game: ${JSON.stringify(fresh)}`);
+  await page.screenshotCanvas(join(out, 'fresh.png'));
+  console.log(`new game: a fresh page, score ${fresh.text}, after ${fresh.frames} frames`);
+}
+
 const server = await serveFolder(site);
 // The canvas fills the page's width: 1280 wide, it is the desktop window's
 // 1280x640. For the keys, a window shorter than the page, so that keys the
@@ -247,7 +457,9 @@ const server = await serveFolder(site);
 const page = await launch({ width: 1280, height: mode === 'keys' ? 800 : 1000, flags: mode === 'no-webgl' ? ['--disable-webgl'] : [] });
 let failed = false;
 try {
-  await { 'first-frame': firstFrame, keys, sound, 'context-loss': contextLoss, 'pixel-ratio': pixelRatio, 'no-webgl': noWebGL }[mode](page, server);
+  const run = { 'first-frame': firstFrame, keys, sound, 'context-loss': contextLoss, 'pixel-ratio': pixelRatio,
+    'no-webgl': noWebGL, touch, gamepad, 'new-game': newGame };
+  await run[mode](page, server);
 } catch (error) {
   console.error(`FAIL: ${error.message}`);
   failed = true;

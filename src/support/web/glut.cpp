@@ -1,8 +1,10 @@
 // GLUT on the page's canvas: the window is a WebGL context, the main loop the
-// browser's animation frames. Each frame runs a pending resize, the display
-// and then, as in freeglut's loop, the idle call, held to 60 steps a second
-// by the step hold; while the context is lost neither runs. Keys come from
-// the window, the pointer from the canvas.
+// browser's animation frames. Each frame runs a pending resize, the repeats
+// of held controls, the display and then, as in freeglut's loop, the idle
+// call, held to 60 steps a second by the step hold; while the context is
+// lost none of them runs. Keys come from the window, the pointer from the
+// canvas, and the page's own controls (touch, gamepads) arrive as the keys
+// that do the same.
 #include <GL/glut.h>
 
 #include <emscripten/emscripten.h>
@@ -14,6 +16,7 @@
 #include "support/web/canvas_size.h"
 #include "support/web/fixed_function.h"
 #include "support/web/frame_text.h"
+#include "support/web/held_controls.h"
 #include "support/web/keys.h"
 #include "support/web/page.h"
 #include "support/web/renderer.h"
@@ -58,6 +61,27 @@ struct Window {
 
 Callbacks callbacks;
 Window window;
+HeldControls heldControls;
+
+void deliver(GlutKey key) {
+    if (key.kind != KeyKind::none) {
+        saucersCountKey(key.kind == KeyKind::character, key.code);
+    }
+    if (key.kind == KeyKind::character && callbacks.keyboard) {
+        callbacks.keyboard(static_cast<unsigned char>(key.code), window.pointerX, window.pointerY);
+    } else if (key.kind == KeyKind::special && callbacks.special) {
+        callbacks.special(key.code, window.pointerX, window.pointerY);
+    }
+}
+
+void repeatHeldControls(double nowMs) {
+    for (int c = 0; c < controlCount; ++c) {
+        const Control control = static_cast<Control>(c);
+        for (int n = repeatsDue(heldControls, control, nowMs); n > 0; --n) {
+            deliver(keyFor(control));
+        }
+    }
+}
 
 void resize() {
     const BufferSize size = fitDrawingBuffer(window.wantedWidth, window.wantedHeight, window.maxSide, window.maxPixels);
@@ -81,11 +105,7 @@ EM_BOOL keyDown(int, const EmscriptenKeyboardEvent* event, void*) {
         return EM_FALSE;
     }
     const GlutKey key = glutKeyFromDom(event->key);
-    if (key.kind == KeyKind::character && callbacks.keyboard) {
-        callbacks.keyboard(static_cast<unsigned char>(key.code), window.pointerX, window.pointerY);
-    } else if (key.kind == KeyKind::special && callbacks.special) {
-        callbacks.special(key.code, window.pointerX, window.pointerY);
-    }
+    deliver(key);
     return scrollsThePage(key) ? EM_TRUE : EM_FALSE;
 }
 
@@ -198,6 +218,7 @@ EMSCRIPTEN_KEEPALIVE int saucersFrame(double timeMs, int stepsHeld) {
     if (window.resizePending) {
         resize();
     }
+    repeatHeldControls(timeMs);
     if (!window.redisplayPending) {
         return 0;
     }
@@ -247,6 +268,24 @@ EMSCRIPTEN_KEEPALIVE void saucersPointer(int action, int button, int x, int y) {
         }
     } else if (action == 2 && window.buttonsDown && callbacks.motion) {
         callbacks.motion(x, y);
+    }
+}
+
+// The page's on-screen buttons and gamepads: `down` 1 when a holder takes
+// the control, 0 when it lets go; -1 lets go of every control.
+EMSCRIPTEN_KEEPALIVE void saucersHoldControl(int control, int down, double nowMs) {
+    if (down < 0) {
+        releaseAll(heldControls);
+        return;
+    }
+    if (window.ended || control < 0 || control >= controlCount) {
+        return;
+    }
+    const Control which = static_cast<Control>(control);
+    if (!down) {
+        releaseControl(heldControls, which);
+    } else if (holdControl(heldControls, which, nowMs)) {
+        deliver(keyFor(which));
     }
 }
 

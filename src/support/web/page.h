@@ -29,6 +29,9 @@ void saucersShowFrame(const char* text, float left, float baseline, float fontPi
 // Says, in words, that the game needs WebGL and how to turn it on.
 void saucersShowNoWebGL();
 
+// Counts each key given to the game, by its GLUT name, for tests to read.
+void saucersCountKey(bool character, int code);
+
 }  // extern "C"
 
 namespace support::web {

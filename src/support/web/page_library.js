@@ -1,7 +1,7 @@
 // The page's side of the browser's support layer (page.h): the WebGL probe,
 // the canvas's size on screen, the animation frames, the pointer, and the
-// line of text over the canvas. Also counts frames and steps, so that tests
-// and benchmarks can read the page's pace.
+// line of text over the canvas. Also counts frames, steps and keys given to
+// the game, so that tests and benchmarks can read the page's pace.
 mergeInto(LibraryManager.library, {
   $saucersPage: {
     // Renderers that draw on the CPU.
@@ -34,17 +34,17 @@ mergeInto(LibraryManager.library, {
       overlay.ascent = metrics.fontBoundingBoxAscent / size;
     },
 
-    // Device pixels of the canvas's box on screen: exact where the browser
-    // reports them, else its CSS size times the pixel ratio.
+    // Device pixels of the canvas's box on screen: its CSS size times the
+    // pixel ratio, or the exact count where the browser reports one that
+    // agrees (an emulated screen reports the real one's).
     reportSize: function (entry) {
-      var width, height;
-      if (entry && entry.devicePixelContentBoxSize) {
-        width = entry.devicePixelContentBoxSize[0].inlineSize;
-        height = entry.devicePixelContentBoxSize[0].blockSize;
-      } else {
-        var box = Module.canvas.getBoundingClientRect();
-        width = box.width * devicePixelRatio;
-        height = box.height * devicePixelRatio;
+      var box = Module.canvas.getBoundingClientRect();
+      var width = box.width * devicePixelRatio;
+      var height = box.height * devicePixelRatio;
+      var exact = entry && entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
+      if (exact && Math.abs(exact.inlineSize - width) <= 2 && Math.abs(exact.blockSize - height) <= 2) {
+        width = exact.inlineSize;
+        height = exact.blockSize;
       }
       _saucersCanvasResized(Math.round(width), Math.round(height));
     },
@@ -85,9 +85,10 @@ mergeInto(LibraryManager.library, {
     Module.canvas.height = height;
   },
 
-  saucersStartFrames__deps: ['$saucersPage', 'saucersFrame', 'saucersPointer'],
+  saucersStartFrames__deps: ['$saucersPage', '$saucersControls', 'saucersStartControls', 'saucersFrame', 'saucersPointer'],
   saucersStartFrames: function () {
     var canvas = Module.canvas;
+    _saucersStartControls();
     // The primary pointer is the mouse, or the first finger on the canvas.
     function listen(type, action) {
       canvas.addEventListener(type, function (event) {
@@ -110,6 +111,7 @@ mergeInto(LibraryManager.library, {
         saucersPage.ratio = devicePixelRatio;
         saucersPage.reportSize(null);
       }
+      saucersControls.pollGamepads();
       Module.steps = (Module.steps || 0) + _saucersFrame(time, Module.stepsHeld ? 1 : 0);
     }
     window.requestAnimationFrame(frame);
@@ -128,7 +130,11 @@ mergeInto(LibraryManager.library, {
     var x = left * scale;
     var top = baseline * scale - overlay.ascent * size;
     var color = 'rgb(' + [red, green, blue].map(function (c) { return Math.round(255 * c); }).join(',') + ')';
-    if (text !== overlay.text) element.textContent = overlay.text = text;
+    if (text !== overlay.text) {
+      element.textContent = overlay.text = text;
+      // The line shows the score while the game runs and its end after.
+      document.body.classList.toggle('over', !/^[0-9]+$/.test(text));
+    }
     if (x !== overlay.left || top !== overlay.top || size !== overlay.size) {
       element.style.transform = 'translate(' + x + 'px,' + top + 'px)';
       element.style.fontSize = size + 'px';
@@ -137,6 +143,12 @@ mergeInto(LibraryManager.library, {
       overlay.size = size;
     }
     if (color !== overlay.color) element.style.color = overlay.color = color;
+  },
+
+  saucersCountKey: function (character, code) {
+    var keys = Module.keys || (Module.keys = {});
+    var name = character ? String.fromCharCode(code) : 'special ' + code;
+    keys[name] = (keys[name] || 0) + 1;
   },
 
   saucersShowNoWebGL: function () {

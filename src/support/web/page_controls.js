@@ -1,0 +1,126 @@
+// The page's own controls: buttons for thumbs on a touch screen, gamepads,
+// fullscreen, and a new game once the game has ended. Buttons and gamepads
+// reach the game as the keys that do the same (held_controls.h), pressed
+// when a holder takes them and repeated while held.
+mergeInto(LibraryManager.library, {
+  $saucersControls__deps: ['saucersHoldControl'],
+  $saucersControls: {
+    controlCount: 5,
+    padHeld: [false, false, false, false, false],
+    // The pointers on each on-screen button.
+    fingers: [],
+
+    hold: function (control, down) {
+      _saucersHoldControl(control, down ? 1 : 0, performance.now());
+    },
+
+    // Lets go of everything, when the page can no longer see its holders.
+    releaseAll: function () {
+      _saucersHoldControl(0, -1, 0);
+      saucersControls.padHeld = saucersControls.padHeld.map(function () { return false; });
+      saucersControls.fingers.forEach(function (held) { held.clear(); });
+      document.querySelectorAll('.touch-controls .held').forEach(function (b) { b.classList.remove('held'); });
+    },
+
+    startTouch: function () {
+      var body = document.body;
+      var coarse = matchMedia('(pointer: coarse)');
+      if (coarse.matches) body.classList.add('touch');
+      coarse.addEventListener('change', function () { if (coarse.matches) body.classList.add('touch'); });
+      document.addEventListener('pointerdown', function (event) {
+        if (event.pointerType === 'touch') body.classList.add('touch');
+      }, true);
+      document.querySelectorAll('.touch-controls [data-control]').forEach(function (button) {
+        var control = Number(button.dataset.control);
+        var held = saucersControls.fingers[control] = new Set();
+        button.addEventListener('pointerdown', function (event) {
+          // No focus, no text selection, no emulated mouse.
+          event.preventDefault();
+          if (ABORT || held.has(event.pointerId)) return;
+          button.setPointerCapture(event.pointerId);
+          held.add(event.pointerId);
+          button.classList.add('held');
+          saucersControls.hold(control, true);
+        });
+        var lift = function (event) {
+          if (!held.delete(event.pointerId)) return;
+          if (held.size === 0) button.classList.remove('held');
+          saucersControls.hold(control, false);
+        };
+        button.addEventListener('pointerup', lift);
+        button.addEventListener('pointercancel', lift);
+        button.addEventListener('lostpointercapture', lift);
+        button.addEventListener('contextmenu', function (event) { event.preventDefault(); });
+      });
+      window.addEventListener('blur', saucersControls.releaseAll);
+      document.addEventListener('visibilitychange', function () {
+        if (document.hidden) saucersControls.releaseAll();
+      });
+    },
+
+    // The standard mapping: the d-pad (14, 15) or the left stick moves, the
+    // shoulder buttons (4, 5) or the right stick swing the barrel, the
+    // bottom face button (0) or the right trigger (7) fires.
+    padControls: function (pad) {
+      var pressed = function (i) {
+        var button = pad.buttons[i];
+        return !!button && (button.pressed || button.value > 0.5);
+      };
+      var stick = function (i) { return pad.axes[i] || 0; };
+      var tilt = 0.5;
+      return [pressed(14) || stick(0) < -tilt, pressed(15) || stick(0) > tilt,
+              pressed(4) || stick(2) < -tilt, pressed(5) || stick(2) > tilt, pressed(0) || pressed(7)];
+    },
+
+    // Polled each frame, as browsers only report gamepads when asked: a pad
+    // plugged in during play works at once, and one pulled out lets go.
+    pollGamepads: function () {
+      if (!navigator.getGamepads) return;
+      var held = [false, false, false, false, false];
+      var pads = navigator.getGamepads() || [];
+      for (var i = 0; i < pads.length; ++i) {
+        var pad = pads[i];
+        if (!pad || !pad.connected || pad.mapping !== 'standard') continue;
+        var controls = saucersControls.padControls(pad);
+        for (var c = 0; c < held.length; ++c) held[c] = held[c] || controls[c];
+      }
+      for (var c = 0; c < held.length; ++c) {
+        if (held[c] === saucersControls.padHeld[c]) continue;
+        saucersControls.padHeld[c] = held[c];
+        saucersControls.hold(c, held[c]);
+      }
+    },
+
+    startFullscreen: function () {
+      var button = document.getElementById('fullscreen');
+      var stage = document.getElementById('stage');
+      if (!document.fullscreenEnabled || !stage.requestFullscreen) {
+        button.hidden = true;
+        return;
+      }
+      button.addEventListener('click', function () {
+        button.blur();
+        if (document.fullscreenElement) document.exitFullscreen().catch(function () {});
+        else stage.requestFullscreen({ navigationUI: 'hide' }).catch(function () {});
+      });
+      document.addEventListener('fullscreenchange', function () {
+        var label = document.fullscreenElement ? 'Exit fullscreen' : 'Fullscreen';
+        button.setAttribute('aria-label', label);
+        button.title = label;
+      });
+    },
+
+    startNewGame: function () {
+      ['new-game', 'ended-new-game'].forEach(function (id) {
+        document.getElementById(id).addEventListener('click', function () { location.reload(); });
+      });
+    },
+  },
+
+  saucersStartControls__deps: ['$saucersControls'],
+  saucersStartControls: function () {
+    saucersControls.startTouch();
+    saucersControls.startFullscreen();
+    saucersControls.startNewGame();
+  },
+});
