@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <system_error>
 #if !defined(__EMSCRIPTEN__)
 #include <thread>
@@ -49,11 +48,6 @@ std::thread opener;
 #endif
 
 Pool* pools[] = {&out.shots, &out.volleys, &out.bursts, &out.phrases};
-
-bool turnedOff() {
-    const char* setting = std::getenv("SAUCERS_SOUND");
-    return setting && std::strcmp(setting, "0") == 0;
-}
 
 void loadClip(Clip clip) {
     const std::vector<float> samples = synthesize(clip);
@@ -143,7 +137,7 @@ void finish() {
 }  // namespace
 
 void start() {
-    if (turnedOff() || started) {
+    if (started) {
         return;
     }
     started = true;
