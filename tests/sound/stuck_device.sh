@@ -8,10 +8,11 @@
 # at once:
 #   escape  Escape: status 0
 #   close   WM_DELETE_WINDOW, as a window manager's close button: status 0
+#   server  the X server killed: status 1 and its one line
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-stage=${1:?usage: stuck_device.sh open|play escape|close}
-method=${2:?usage: stuck_device.sh open|play escape|close}
+stage=${1:?usage: stuck_device.sh open|play escape|close|server}
+method=${2:?usage: stuck_device.sh open|play escape|close|server}
 source "$here/../window/lib.sh"
 source "$here/../robustness/window_checks.sh"
 : "${SEND_CLOSE_BIN:?SEND_CLOSE_BIN must name the send_close helper}"
@@ -58,11 +59,25 @@ started=$EPOCHREALTIME
 case $method in
   escape) game_keys Escape 2>/dev/null || true ;;
   close) "$SEND_CLOSE_BIN" "$WID" ;;
+  server)
+    kill "$XVFB_PID"
+    wait "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=
+    ;;
   *) fail "unknown method $method" ;;
 esac
 game_end "$end_seconds"
 took=$(awk -v a="$started" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.2f", b - a }')
 echo "$method with the device stuck in $stage: exit status $STATUS after $took s"
 expect_no_crash "$STATUS" "$WORK/game.out"
-[ "$STATUS" -eq 0 ] || fail "exit status $STATUS: $(cat "$WORK/game.out")"
-[ ! -s "$WORK/game.out" ] || fail "stderr: $(cat "$WORK/game.out")"
+case $method in
+  escape | close)
+    [ "$STATUS" -eq 0 ] || fail "exit status $STATUS: $(cat "$WORK/game.out")"
+    [ ! -s "$WORK/game.out" ] || fail "stderr: $(cat "$WORK/game.out")"
+    ;;
+  server)
+    [ "$STATUS" -eq 1 ] || fail "exit status $STATUS: $(cat "$WORK/game.out")"
+    [ "$(wc -l <"$WORK/game.out")" -eq 1 ] && grep -q 'lost the connection to the X server' "$WORK/game.out" ||
+      fail "stderr: $(cat "$WORK/game.out")"
+    ;;
+esac
