@@ -1,8 +1,8 @@
 // The clips on OpenAL: one buffer each, made at start-up, and a few sources
 // per kind of sound taken in turn, so that a new sound seldom cuts off the
-// one before it. Plain AL and ALC calls only. The device is opened on a
-// thread of its own, so that the window need not wait for it; until then
-// every sound is skipped.
+// one before it. Plain AL and ALC calls only. On the desktop the device is
+// opened on a thread of its own (device_thread.cpp), so that the window need
+// not wait for it; until then every sound is skipped.
 #include <al.h>
 #include <alc.h>
 
@@ -11,12 +11,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <system_error>
-#if !defined(__EMSCRIPTEN__)
-#include <thread>
-#endif
 
+#include "sound/device.h"
 #include "sound/sound.h"
 
 namespace sound {
@@ -44,16 +40,8 @@ struct Output {
 
 Output out;
 bool started = false;
-#if !defined(__EMSCRIPTEN__)
-std::thread opener;
-#endif
 
 Pool* pools[] = {&out.shots, &out.volleys, &out.bursts, &out.phrases};
-
-bool turnedOff() {
-    const char* setting = std::getenv("SAUCERS_SOUND");
-    return setting && std::strcmp(setting, "0") == 0;
-}
 
 void loadClip(Clip clip) {
     const std::vector<float> samples = synthesize(clip);
@@ -65,28 +53,27 @@ void loadClip(Clip clip) {
                  static_cast<ALsizei>(pcm.size() * sizeof(pcm[0])), sampleRate);
 }
 
-void closeDevice() {
-    out.on.store(false);
-    if (out.context) {
-        for (Pool* pool : pools) {
-            alDeleteSources(pool->size, pool->sources);
-        }
-        alDeleteBuffers(clipCount, out.buffers);
-        alcMakeContextCurrent(nullptr);
-        alcDestroyContext(out.context);
-        out.context = nullptr;
+// A device that has gone away keeps taking these calls and plays nothing.
+void play(Pool& pool, Clip clip, float pan) {
+    if (!out.on.load(std::memory_order_acquire)) {
+        return;
     }
-    if (out.device) {
-        alcCloseDevice(out.device);
-        out.device = nullptr;
-    }
+    const ALuint source = pool.sources[pool.next];
+    pool.next = (pool.next + 1) % pool.size;
+    alSourceStop(source);
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(out.buffers[static_cast<int>(clip)]));
+    alSource3f(source, AL_POSITION, pan, 0.0f, -std::sqrt(1.0f - pan * pan));
+    alSourcePlay(source);
 }
+
+}  // namespace
 
 bool openDevice() {
     out.device = alcOpenDevice(nullptr);
-    if (!out.device) {
-        return false;
-    }
+    return out.device != nullptr;
+}
+
+bool prepareDevice() {
     out.context = alcCreateContext(out.device, nullptr);
     if (!out.context || !alcMakeContextCurrent(out.context)) {
         return false;
@@ -108,56 +95,46 @@ bool openDevice() {
     return alGetError() == AL_NO_ERROR;
 }
 
-// A device that has gone away keeps taking these calls and plays nothing.
-void play(Pool& pool, Clip clip, float pan) {
-    if (!out.on.load(std::memory_order_acquire)) {
-        return;
-    }
-    const ALuint source = pool.sources[pool.next];
-    pool.next = (pool.next + 1) % pool.size;
-    alSourceStop(source);
-    alSourcei(source, AL_BUFFER, static_cast<ALint>(out.buffers[static_cast<int>(clip)]));
-    alSource3f(source, AL_POSITION, pan, 0.0f, -std::sqrt(1.0f - pan * pan));
-    alSourcePlay(source);
-}
-
-void openOrSayNot() {
-    if (!openDevice()) {
-        closeDevice();
-        std::fputs("saucers: no sound device; sound is off\n", stderr);
-        return;
-    }
-    out.on.store(true, std::memory_order_release);
-}
+void beginPlaying() { out.on.store(true, std::memory_order_release); }
 
 // Closed properly, a device writing to a file leaves a complete one.
-void finish() {
-#if !defined(__EMSCRIPTEN__)
-    if (opener.joinable()) {
-        opener.join();
+void closeDevice() {
+    out.on.store(false);
+    if (out.context) {
+        for (Pool* pool : pools) {
+            alDeleteSources(pool->size, pool->sources);
+        }
+        alDeleteBuffers(clipCount, out.buffers);
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(out.context);
+        out.context = nullptr;
     }
-#endif
-    closeDevice();
+    if (out.device) {
+        alcCloseDevice(out.device);
+        out.device = nullptr;
+    }
 }
 
-}  // namespace
+void sayNoDevice() { std::fputs("saucers: no sound device; sound is off\n", stderr); }
 
 void start() {
-    if (turnedOff() || started) {
+    if (started) {
         return;
     }
     started = true;
     // Before the thread: it changes the environment.
     quietAudioSystemLog();
-    std::atexit(finish);
 #if defined(__EMSCRIPTEN__)
-    openOrSayNot();
-#else
-    try {
-        opener = std::thread(openOrSayNot);
-    } catch (const std::system_error&) {
-        openOrSayNot();
+    // No threads in the page, and no sound server to hang.
+    std::atexit(closeDevice);
+    if (openDevice() && prepareDevice()) {
+        beginPlaying();
+        return;
     }
+    closeDevice();
+    sayNoDevice();
+#else
+    startDeviceThread();
 #endif
 }
 

@@ -7,7 +7,7 @@
 namespace sound {
 
 // Opens the default device and makes every clip on a thread of its own and
-// returns at once, unless SAUCERS_SOUND=0, which opens nothing. Sounds asked
+// returns at once; not called, nothing is opened. Sounds asked
 // for before the device is ready are skipped. Without a device it says so in
 // one line on stderr and plays nothing. The device is closed at exit.
 void start();

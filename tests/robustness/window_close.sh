@@ -5,28 +5,39 @@
 #   kill     XKillClient (xdotool windowkill)
 #   hidden   XDestroyWindow of an unmapped window: freeglut stops drawing to
 #            it and would never notice; the game must, and exit 0
-# Each must end the process, and none by a crash or a sanitizer error.
+#   server   the X server killed
+# Each must end the process, and none by a crash or a sanitizer error. A
+# lost connection (kill, server) ends it with status 1 and one line saying
+# so, with no word from what the dead connection touches on the way out.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 : "${SEND_CLOSE_BIN:?SEND_CLOSE_BIN must name the send_close helper}"
-method=${1:?usage: window_close.sh delete|destroy|kill|hidden}
+method=${1:?usage: window_close.sh delete|destroy|kill|hidden|server}
 source "$here/../window/lib.sh"
 source "$here/window_checks.sh"
 
 xvfb_start
-game_start "${sanitizer_env[@]}"
+# Sound off: without a device the game says so in a line of its own.
+game_start "${sanitizer_env[@]}" SAUCERS_SOUND=0
 game_keys d space Left 2>/dev/null
 case $method in
   delete) "$SEND_CLOSE_BIN" "$WID" ;;
   destroy) xdotool windowclose "$WID" ;;
   kill) xdotool windowkill "$WID" ;;
   hidden) xdotool windowunmap "$WID"; sleep 0.3; xdotool windowclose "$WID" ;;
+  server) kill "$XVFB_PID"; wait "$XVFB_PID" 2>/dev/null || true; XVFB_PID= ;;
   *) fail "unknown method $method" ;;
 esac
 game_end 10
 echo "$method: exit status $STATUS"
 sed -n 1,5p "$WORK/game.out"
 expect_no_crash "$STATUS" "$WORK/game.out"
-if [ "$method" = delete ] || [ "$method" = hidden ]; then
-  [ "$STATUS" -eq 0 ] || fail "closing the window ended the game with status $STATUS"
-fi
+case $method in
+  delete | hidden) [ "$STATUS" -eq 0 ] || fail "closing the window ended the game with status $STATUS" ;;
+  kill | server)
+    [ "$STATUS" -eq 1 ] || fail "the lost connection ended the game with status $STATUS"
+    [ "$(wc -l <"$WORK/game.out")" -eq 1 ] &&
+      grep -qx 'saucers: lost the connection to the X server :[0-9]*' "$WORK/game.out" ||
+      fail "the lost connection printed: $(cat "$WORK/game.out")"
+    ;;
+esac

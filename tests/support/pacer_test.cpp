@@ -20,7 +20,8 @@ TEST(PacerSetting, ParsesWholeRatesAndFallsBackToTheDefault) {
     } cases[] = {{nullptr, 60, false}, {"", 60, false},    {"0", 0, false},    {"30", 30, false},
                  {"144", 144, false},  {"1000", 1000, false}, {"1001", 60, true}, {"-5", 60, true},
                  {"abc", 60, true},    {"fast", 60, true},  {"60x", 60, true},  {"2.5", 60, true},
-                 {"99999999999999999999", 60, true}};
+                 {"99999999999999999999", 60, true}, {" 60", 60, false}, {"60 ", 60, false},
+                 {"\t30\n", 30, false}, {"   ", 60, false}, {"6 0", 60, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setting ? c.setting : "(unset)");
         bool malformed = !c.malformed;

@@ -27,7 +27,9 @@ TEST(MultisampleSetting, TheOverrideDecidesAndOtherwiseTheRendererDoes) {
         {"on", accelerated, true, false, false},   {"off", accelerated, false, false, false},
         {"off", software, false, false, false},    {"fast", software, false, true, true},
         {"fast", accelerated, true, true, true},   {"fast", unknown, true, true, true},
-        {"ON", software, false, true, true},       {"on ", accelerated, true, true, true},
+        {"ON", software, true, false, false},      {" on ", software, true, false, false},
+        {"yes", software, true, false, false},     {"0", accelerated, false, false, false},
+        {"  ", software, false, false, true},      {"o n", accelerated, true, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.setting ? c.setting : "(unset)") << ", probe "
@@ -76,10 +78,56 @@ TEST(RendererHints, SayTheRendererIsSoftwareOnlyWhereMesaCanDoNothingElse) {
     }
 }
 
+TEST(SwitchSetting, TakesTheSameWordsInAnyCaseWithSpacesAround) {
+    using support::Switch;
+    struct Case {
+        const char* setting;
+        Switch expected;
+    } cases[] = {
+        {nullptr, Switch::unset},   {"", Switch::unset},         {" \t ", Switch::unset},
+        {"1", Switch::on},          {"on", Switch::on},          {"yes", Switch::on},
+        {"true", Switch::on},       {"ON", Switch::on},          {"Yes", Switch::on},
+        {"tRuE", Switch::on},       {" on", Switch::on},         {"true\n", Switch::on},
+        {"0", Switch::off},         {"off", Switch::off},        {"no", Switch::off},
+        {"false", Switch::off},     {"OFF", Switch::off},        {"No", Switch::off},
+        {"FALSE", Switch::off},     {"\toff  ", Switch::off},    {"2", Switch::malformed},
+        {"y", Switch::malformed},   {"n", Switch::malformed},    {"onn", Switch::malformed},
+        {"o n", Switch::malformed}, {"00", Switch::malformed},   {"01", Switch::malformed},
+        {"-1", Switch::malformed},  {"yes!", Switch::malformed}, {"enable", Switch::malformed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting ? c.setting : "(unset)");
+        EXPECT_EQ(support::switchFrom(c.setting), c.expected);
+    }
+}
+
 TEST(BadSetting, NamesTheVariableTheValueAndTheDefault) {
-    const std::string line = support::badSettingLine("SAUCERS_FPS", "fast", "60");
-    EXPECT_EQ(line, "saucers: SAUCERS_FPS=fast is not understood; using the default, 60");
-    EXPECT_EQ(line.find('\n'), std::string::npos);
+    EXPECT_EQ(support::badSettingLine("SAUCERS_FPS", "fast", "60"),
+              "saucers: SAUCERS_FPS=fast is not understood; using the default, 60");
+    EXPECT_EQ(support::badSettingLine("SAUCERS_SOUND", "  loud ", "on"),
+              "saucers: SAUCERS_SOUND=loud is not understood; using the default, on");
+}
+
+TEST(BadSetting, StaysOneShortLineWhateverTheValue) {
+    const std::string prefix = "saucers: SAUCERS_SOUND=";
+    const std::string suffix = " is not understood; using the default, on";
+    const std::string forty(40, 'x');
+    struct Case {
+        std::string value;
+        std::string shown;
+    } cases[] = {
+        {forty, forty},
+        {forty + "y", forty + "..."},
+        {std::string(100000, 'x'), forty + "..."},
+        {"a\nb\tc\rd", "a\\nb\\tc\\rd"},
+        {"bell\a\x7f", "bell\\x07\\x7f"},
+        // Cut between characters, not inside one: each "é" is two bytes.
+        {std::string(39, 'x') + "\xc3\xa9\xc3\xa9", std::string(39, 'x') + "\xc3\xa9..."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.substr(0, 60));
+        EXPECT_EQ(support::badSettingLine("SAUCERS_SOUND", c.value.c_str(), "on"), prefix + c.shown + suffix);
+    }
 }
 
 }  // namespace

@@ -13,12 +13,13 @@ int framesPerSecondFrom(const char* setting, bool* malformed) {
     if (malformed) {
         *malformed = false;
     }
-    if (!setting || !*setting) {
+    const std::string trimmed = trimmedSetting(setting);
+    if (trimmed.empty()) {
         return defaultFramesPerSecond;
     }
     char* end = nullptr;
     errno = 0;
-    const long value = std::strtol(setting, &end, 10);
+    const long value = std::strtol(trimmed.c_str(), &end, 10);
     if (errno != 0 || *end != '\0' || value < 0 || value > maxFramesPerSecond) {
         if (malformed) {
             *malformed = true;

@@ -18,7 +18,8 @@ struct FramePacer {
 };
 
 // The rate SAUCERS_FPS asks for: a whole number from 0 (unpaced) to
-// maxFramesPerSecond; anything else, or nothing, gives the default. Sets
+// maxFramesPerSecond, spaces around it ignored; anything else, or nothing,
+// gives the default. Sets
 // *malformed, if given, when there was a setting and it was not understood.
 int framesPerSecondFrom(const char* setting, bool* malformed = nullptr);
 

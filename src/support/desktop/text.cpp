@@ -1,5 +1,6 @@
 #include <GL/freeglut.h>
 
+#include "support/desktop/frame.h"
 #include "support/desktop/pacer.h"
 #include "support/support.h"
 
@@ -20,6 +21,7 @@ void textPrintf(float x, float y, void* font, const char* text, const float* col
         glutBitmapCharacter(font, static_cast<unsigned char>(*c));
     }
     glPopAttrib();
+    frameDrawn();
     waitForNextFrame();
 }
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "support/desktop/renderer_probe.h"
+#include "support/desktop/server_loss.h"
 #include "support/desktop/window_identity.h"
 #include "support/desktop/window_watch.h"
 #include "support/scene.h"
@@ -71,6 +72,7 @@ void openWindow() {
 }  // namespace
 
 void init() {
+    endOnLostServer();
     openWindow();
     glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, GL_TRUE);
     // The objects are drawn under non-uniform scaling.

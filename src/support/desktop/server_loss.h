@@ -1,0 +1,11 @@
+// Internal to the support layer.
+#pragma once
+
+namespace support {
+
+// From now on a lost connection to the X server ends the process with
+// status 1 and one line on stderr, through std::quick_exit: only what
+// registered with at_quick_exit runs.
+void endOnLostServer();
+
+}  // namespace support
