@@ -11,8 +11,9 @@ void beginPlaying();   // from now the play calls reach the device
 void closeDevice();    // whatever is open of it; the play calls stop first
 void sayNoDevice();    // the one line on stderr
 
-// Desktop: opens and prepares the device on a thread of its own and returns
-// at once; the thread closes the device at exit (device_thread.cpp).
-void startDeviceThread();
+// Opens and prepares the device and returns at once. Desktop: on a thread of
+// its own, which closes the device at exit (device_thread.cpp). Browser: at
+// the player's first gesture (device_page.cpp).
+void startDevice();
 
 }  // namespace sound

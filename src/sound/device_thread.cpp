@@ -109,7 +109,7 @@ void finishAtExit() { finish(); }
 
 }  // namespace
 
-void startDeviceThread() {
+void startDevice() {
     try {
         device.thread = std::thread(runDevice);
     } catch (const std::system_error&) {

@@ -1,8 +1,8 @@
 // The clips on OpenAL: one buffer each, made at start-up, and a few sources
 // per kind of sound taken in turn, so that a new sound seldom cuts off the
-// one before it. Plain AL and ALC calls only. On the desktop the device is
-// opened on a thread of its own (device_thread.cpp), so that the window need
-// not wait for it; until then every sound is skipped.
+// one before it. Plain AL and ALC calls only. The device is opened apart
+// (device_thread.cpp on the desktop, device_page.cpp in the browser), so that
+// the window need not wait for it; until then every sound is skipped.
 #include <al.h>
 #include <alc.h>
 
@@ -122,20 +122,9 @@ void start() {
         return;
     }
     started = true;
-    // Before the thread: it changes the environment.
+    // Before the device's thread: it changes the environment.
     quietAudioSystemLog();
-#if defined(__EMSCRIPTEN__)
-    // No threads in the page, and no sound server to hang.
-    std::atexit(closeDevice);
-    if (openDevice() && prepareDevice()) {
-        beginPlaying();
-        return;
-    }
-    closeDevice();
-    sayNoDevice();
-#else
-    startDeviceThread();
-#endif
+    startDevice();
 }
 
 bool on() { return out.on.load(std::memory_order_acquire); }

@@ -149,11 +149,19 @@ class Page {
     for (const name of names) await this.key(name);
   }
 
-  // The canvas as drawn, as a PNG file.
+  // The canvas as drawn, with the line of text over it but not the page's
+  // buttons, as a PNG file.
   async screenshotCanvas(path) {
     const box = await this.evaluate(`(() => { const r = Module.canvas.getBoundingClientRect();
+      if (!document.getElementById('hide-buttons')) {
+        const style = document.head.appendChild(document.createElement('style'));
+        style.id = 'hide-buttons';
+        style.textContent = 'body.hide-buttons .screen button { visibility: hidden !important; }';
+      }
+      document.body.classList.add('hide-buttons');
       return { x: r.left + scrollX, y: r.top + scrollY, width: r.width, height: r.height }; })()`);
     const shot = await this.send('Page.captureScreenshot', { format: 'png', clip: { ...box, scale: 1 }, captureBeyondViewport: true });
+    await this.evaluate("document.body.classList.remove('hide-buttons')");
     writeFileSync(path, Buffer.from(shot.data, 'base64'));
     return path;
   }

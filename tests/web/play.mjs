@@ -35,8 +35,8 @@
 //       its controls gives the key it stands for, held ones repeat, and
 //       pulling it out while held lets go; gamepad-fired.png.
 //   node --experimental-websocket play.mjs SITE OUT new-game
-//       Escape, then the page's New game button: fresh.png, the first frame
-//       of the new game.
+//       start.png, the second frame of the page; then play, Escape, and the
+//       page's New game button: fresh.png, the second frame of the new game.
 //
 // Fails on any console message or uncaught exception, and when Escape does
 // not end the game with the page saying so.
@@ -144,13 +144,14 @@ async function sound(page, server) {
   const audio = () => page.evaluate('({ states: audioContexts.map((c) => c.state), started: soundsStarted })');
   await page.send('Page.addScriptToEvaluateOnNewDocument', { source: `(${audioWatch})()` });
   await openGame(page, server.url, 2);
+  // Browsers let audio start only from a gesture: the page makes none before.
   const before = await audio();
-  if (before.states.includes('running')) throw new Error('audio running before any key');
+  if (before.states.length > 0) throw new Error(`audio (${before.states.join(', ')}) before any key`);
   await page.key('space');
   await waitFor('sounds after space', async () => (await audio()).started >= 2);
   const after = await audio();
   if (!after.states.includes('running')) throw new Error(`audio ${after.states.join(', ') || 'absent'} after a key`);
-  console.log(`sound: audio ${before.states.join(', ')} before the first key, ${after.states.join(', ')} after; ${after.started} sounds after space`);
+  console.log(`sound: no audio before the first key, ${after.states.join(', ')} after; ${after.started} sounds after space`);
 
   await openGame(page, `${server.url}?sound=0`, 2);
   await page.key('space');
@@ -421,8 +422,17 @@ async function gamepad(page, server) {
   console.log(`gamepad: every control gives its key once; the d-pad held a second gave ${held} moves; unplugged, nothing stays held`);
 }
 
+// The page's first two frames, held: the start picture, the same for every
+// fresh load.
+async function startPicture(page, path) {
+  await waitFor('the first two frames', async () => (await page.evaluate('heldFrames()')) > 0 && (await counts(page)).frames >= 2);
+  await page.screenshotCanvas(path);
+}
+
 async function newGame(page, server) {
-  await openGame(page, server.url, 2);
+  await openGame(page, server.url, 2, 2);
+  await startPicture(page, join(out, 'start.png'));
+  await page.allowFrames(null);
   await page.keys('d', 'd', 'space', 'Left');
   await afterFrames(page, 10);
   await page.key('Escape');
@@ -432,7 +442,7 @@ async function newGame(page, server) {
     const listener = (message) => {
       if (message.method === 'Page.loadEventFired') {
         page.listeners.splice(page.listeners.indexOf(listener), 1);
-        resolve();
+        resolve(true);
       }
     };
     page.listeners.push(listener);
@@ -440,14 +450,12 @@ async function newGame(page, server) {
   for (const type of ['mousePressed', 'mouseReleased']) {
     await page.send('Input.dispatchMouseEvent', { type, x: button.x, y: button.y, button: 'left', buttons: type === 'mousePressed' ? 1 : 0, clickCount: 1 });
   }
-  await reloaded;
-  await waitFor('the new game\'s first frames', () => page.evaluate('(Module.frames || 0) >= 1'));
-  await page.allowFrames(0);
-  const fresh = await page.evaluate(`({ frames: Module.frames, text: document.getElementById('hud').textContent,
-    ended: document.body.classList.contains('ended'), button: getComputedStyle(document.getElementById('new-game')).display })`);
+  if (!(await Promise.race([reloaded, sleep(30000).then(() => false)]))) throw new Error(`New game at ${button.x}, ${button.y} did nothing`);
+  await startPicture(page, join(out, 'fresh.png'));
+  const fresh = await page.evaluate(`({ text: document.getElementById('hud').textContent,
+    ended: document.body.classList.contains('game-ended'), button: getComputedStyle(document.getElementById('new-game')).display })`);
   if (fresh.text !== '0' || fresh.ended || fresh.button !== 'none') throw new Error(`the new game: ${JSON.stringify(fresh)}`);
-  await page.screenshotCanvas(join(out, 'fresh.png'));
-  console.log(`new game: a fresh page, score ${fresh.text}, after ${fresh.frames} frames`);
+  console.log(`new game: a fresh page, score ${fresh.text}`);
 }
 
 const server = await serveFolder(site);

@@ -11,7 +11,7 @@ Module.quit = function (status, exitStatus) {
   ABORT = true;
   if (Module._saucersEnded) Module._saucersEnded();
   document.getElementById('ended').classList.add('shown');
-  document.body.classList.add('ended');
+  document.body.classList.add('game-ended');
   throw exitStatus;
 };
 // That exit unwinds the key handler that called it with an ExitStatus: how

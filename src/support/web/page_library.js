@@ -133,7 +133,7 @@ mergeInto(LibraryManager.library, {
     if (text !== overlay.text) {
       element.textContent = overlay.text = text;
       // The line shows the score while the game runs and its end after.
-      document.body.classList.toggle('over', !/^[0-9]+$/.test(text));
+      document.body.classList.toggle('game-over', !/^[0-9]+$/.test(text));
     }
     if (x !== overlay.left || top !== overlay.top || size !== overlay.size) {
       element.style.transform = 'translate(' + x + 'px,' + top + 'px)';
