@@ -99,6 +99,15 @@ MultisampleChoice chooseMultisampling(const char* setting, Acceleration (*probe)
     return {probe() != Acceleration::software, choice == Switch::malformed};
 }
 
+bool multisamplingWanted(Acceleration (*probe)()) {
+    const char* setting = std::getenv("SAUCERS_MULTISAMPLE");
+    const MultisampleChoice choice = chooseMultisampling(setting, probe);
+    if (choice.malformed) {
+        reportBadSetting("SAUCERS_MULTISAMPLE", setting, choice.multisample ? "on" : "off");
+    }
+    return choice.multisample;
+}
+
 bool soundWanted() {
     const char* setting = std::getenv("SAUCERS_SOUND");
     const Switch choice = switchFrom(setting);

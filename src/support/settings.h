@@ -29,6 +29,10 @@ struct MultisampleChoice {
 // unknown renderer is taken for hardware.
 MultisampleChoice chooseMultisampling(const char* setting, Acceleration (*probe)());
 
+// SAUCERS_MULTISAMPLE as chooseMultisampling reads it. Reports a malformed
+// value.
+bool multisamplingWanted(Acceleration (*probe)());
+
 // SAUCERS_SOUND: on unless switched off. Reports a malformed value.
 bool soundWanted();
 

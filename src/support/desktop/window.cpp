@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include <GL/glut.h>
 #include <GL/glx.h>
 #include <X11/Xatom.h>
@@ -32,19 +30,10 @@ void announceProcessId() {
     XFlush(display);
 }
 
-bool wantMultisampling() {
-    const char* setting = std::getenv("SAUCERS_MULTISAMPLE");
-    const MultisampleChoice choice = chooseMultisampling(setting, probeAcceleration);
-    if (choice.malformed) {
-        reportBadSetting("SAUCERS_MULTISAMPLE", setting, choice.multisample ? "on" : "off");
-    }
-    return choice.multisample;
-}
-
 void openWindow() {
     const unsigned int plain = GLUT_DOUBLE | GLUT_RGB | GLUT_DEPTH;
     bool multisampled = false;
-    if (wantMultisampling()) {
+    if (multisamplingWanted(probeAcceleration)) {
         glutInitDisplayMode(plain | GLUT_MULTISAMPLE);
         multisampled = glutGet(GLUT_DISPLAY_MODE_POSSIBLE) != 0;
     }

@@ -1,7 +1,5 @@
 // The browser's window: a WebGL canvas that fills the page's width, sharp at
 // the screen's pixel ratio, antialiased where that is cheap.
-#include <cstdlib>
-
 #include <GL/glut.h>
 
 #include "support/scene.h"
@@ -25,21 +23,12 @@ Acceleration probeWebGL() {
     return probedSoftware ? Acceleration::software : Acceleration::accelerated;
 }
 
-bool wantMultisampling() {
-    const char* setting = std::getenv("SAUCERS_MULTISAMPLE");
-    const MultisampleChoice choice = chooseMultisampling(setting, probeWebGL);
-    if (choice.malformed) {
-        reportBadSetting("SAUCERS_MULTISAMPLE", setting, choice.multisample ? "on" : "off");
-    }
-    return choice.multisample;
-}
-
 }  // namespace
 
 // Lighting is always per vertex, normalized, with the viewer local, as the
 // desktop sets it up: the browser's GL layer knows no other way.
 void init() {
-    const unsigned int multisample = wantMultisampling() ? GLUT_MULTISAMPLE : 0;
+    const unsigned int multisample = multisamplingWanted(probeWebGL) ? GLUT_MULTISAMPLE : 0;
     // Until the page has laid the canvas out: the desktop's usual size.
     const WindowPlace canvas = fitWindow(0, 0, WindowPlace{});
     glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB | GLUT_DEPTH | multisample);
