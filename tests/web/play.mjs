@@ -25,7 +25,7 @@
 //
 // Fails on any console message or uncaught exception, and when Escape does
 // not end the game with the page saying so.
-import { launch, openGame, serveFolder, waitFor } from './browser.mjs';
+import { openGame, runScenario, waitFor } from './browser.mjs';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 
@@ -240,23 +240,8 @@ async function noWebGL(page, server) {
   console.log(`without WebGL the page says: ${shown.text}`);
 }
 
-const server = await serveFolder(site);
 // The canvas fills the page's width: 1280 wide, it is the desktop window's
 // 1280x640. For the keys, a window shorter than the page, so that keys the
 // page let through would scroll it.
-const page = await launch({ width: 1280, height: mode === 'keys' ? 800 : 1000, flags: mode === 'no-webgl' ? ['--disable-webgl'] : [] });
-let failed = false;
-try {
-  await { 'first-frame': firstFrame, keys, sound, 'context-loss': contextLoss, 'pixel-ratio': pixelRatio, 'no-webgl': noWebGL }[mode](page, server);
-} catch (error) {
-  console.error(`FAIL: ${error.message}`);
-  failed = true;
-} finally {
-  if (page.console.length > 0) {
-    console.error(`FAIL: the page's console:\n  ${page.console.join('\n  ')}`);
-    failed = true;
-  }
-  await page.close();
-  server.close();
-}
-process.exit(failed ? 1 : 0);
+await runScenario(site, { width: 1280, height: mode === 'keys' ? 800 : 1000, flags: mode === 'no-webgl' ? ['--disable-webgl'] : [] },
+  { 'first-frame': firstFrame, keys, sound, 'context-loss': contextLoss, 'pixel-ratio': pixelRatio, 'no-webgl': noWebGL }[mode]);
