@@ -263,10 +263,8 @@ function frameGate(budget) {
   };
 }
 
-// Loads `url` and waits until the game has drawn `frames` frames. The page
-// draws `budget` frames (null: no limit) and then waits for allowFrames.
-export async function openGame(page, url, frames = 1, budget = null) {
-  await page.send('Page.addScriptToEvaluateOnNewDocument', { source: `(${frameGate})(${budget})` });
+// Navigates to `url` and waits for the page's load event.
+export async function navigate(page, url) {
   const loaded = new Promise((resolve) => {
     const listener = (message) => {
       if (message.method === 'Page.loadEventFired') {
@@ -278,6 +276,13 @@ export async function openGame(page, url, frames = 1, budget = null) {
   });
   await page.send('Page.navigate', { url });
   await loaded;
+}
+
+// Loads `url` and waits until the game has drawn `frames` frames. The page
+// draws `budget` frames (null: no limit) and then waits for allowFrames.
+export async function openGame(page, url, frames = 1, budget = null) {
+  await page.send('Page.addScriptToEvaluateOnNewDocument', { source: `(${frameGate})(${budget})` });
+  await navigate(page, url);
   await waitFor(`${frames} frames of the game`, () => page.evaluate(`(Module.frames || 0) >= ${frames}`));
 }
 
