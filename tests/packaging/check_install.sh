@@ -5,7 +5,7 @@ build=$1
 version=$2
 source "$(dirname "$0")/common.sh"
 
-icon_sizes=(16 32 48 64 128 256)
+icon_sizes=(16 32 48 64 128 192 256 512)
 root=$WORK/root
 prefix=$root/usr
 cmake --install "$build" --prefix "$prefix" >"$WORK/install.log" 2>&1 ||
@@ -54,7 +54,7 @@ while IFS= read -r png; do
   dir=$(basename "$(dirname "$(dirname "$png")")")
   expect_eq "size of $png" "$(identify -format '%wx%h' "$png")" "$dir"
 done < <(find "$prefix/share/icons" -name '*.png')
-largest=$prefix/share/icons/hicolor/256x256/apps/$icon.png
+largest=$prefix/share/icons/hicolor/${icon_sizes[-1]}x${icon_sizes[-1]}/apps/$icon.png
 if [ -f "$largest" ]; then
   # A saucer on a transparent ground: clear corners, a green body, a white dome.
   expect_eq "corner alpha of the largest icon" "$(convert "$largest" -format '%[fx:p{0,0}.a]' info:)" 0

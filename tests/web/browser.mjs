@@ -23,23 +23,35 @@ const keys = {
   Escape: { key: 'Escape', code: 'Escape', keyCode: 27 },
 };
 
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+const types = {
+  '.html': 'text/html',
+  '.js': 'text/javascript',
+  '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json',
+  '.json': 'application/json',
+  '.png': 'image/png',
+};
 
 // Serves the files of `folder` on 127.0.0.1 at a free port; resolves to the
-// server, with its address in `url`. Anything else is a 404. `isolated`
+// server, with its address in `url`. Anything else is a 404. Setting
+// `server.folder` serves another folder from then on, as a new deployment
+// would; `server.requests` lists the paths asked for, in order. `isolated`
 // sends the headers that make the page cross-origin isolated, which gives it
 // a clock fine enough to time a frame's script.
 export async function serveFolder(folder, { isolated = false } = {}) {
   const isolation = isolated ? { 'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' } : {};
   const server = createServer((request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname)).replace(/^\/+/, '') || 'index.html';
-    const file = join(folder, path);
+    server.requests.push(path);
+    const file = join(server.folder, path);
     if (path.startsWith('..') || !existsSync(file) || !types[extname(file)]) {
       response.writeHead(404).end();
       return;
     }
     response.writeHead(200, { 'Content-Type': types[extname(file)], ...isolation }).end(readFileSync(file));
   });
+  server.folder = folder;
+  server.requests = [];
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   server.url = `http://127.0.0.1:${server.address().port}/`;
   return server;
@@ -277,20 +289,53 @@ function frameGate(budget) {
   };
 }
 
-// Loads `url` and waits until the game has drawn `frames` frames. The page
-// draws `budget` frames (null: no limit) and then waits for allowFrames.
-export async function openGame(page, url, frames = 1, budget = null) {
-  await page.send('Page.addScriptToEvaluateOnNewDocument', { source: `(${frameGate})(${budget})` });
-  const loaded = new Promise((resolve) => {
+// Resolves at the page's next load event.
+export function nextLoad(page) {
+  return new Promise((resolve) => {
     const listener = (message) => {
       if (message.method === 'Page.loadEventFired') {
         page.listeners.splice(page.listeners.indexOf(listener), 1);
-        resolve();
+        resolve(true);
       }
     };
     page.listeners.push(listener);
   });
+}
+
+// Navigates to `url` and waits for the page's load event.
+export async function navigate(page, url) {
+  const loaded = nextLoad(page);
   await page.send('Page.navigate', { url });
   await loaded;
+}
+
+// Loads `url` and waits until the game has drawn `frames` frames. The page
+// draws `budget` frames (null: no limit) and then waits for allowFrames.
+export async function openGame(page, url, frames = 1, budget = null) {
+  await page.send('Page.addScriptToEvaluateOnNewDocument', { source: `(${frameGate})(${budget})` });
+  await navigate(page, url);
   await waitFor(`${frames} frames of the game`, () => page.evaluate(`(Module.frames || 0) >= ${frames}`));
+}
+
+// Serves `site`, starts Chromium with `options` (as launch takes them) and
+// runs `scenario(page, server)`, then exits: with 1 when it failed or when
+// anything reached the page's console, which every scenario must keep silent.
+export async function runScenario(site, options, scenario) {
+  const server = await serveFolder(site);
+  const page = await launch(options);
+  let failed = false;
+  try {
+    await scenario(page, server);
+  } catch (error) {
+    console.error(`FAIL: ${error.message}`);
+    failed = true;
+  } finally {
+    if (page.console.length > 0) {
+      console.error(`FAIL: the page's console:\n  ${page.console.join('\n  ')}`);
+      failed = true;
+    }
+    await page.close();
+    server.close();
+  }
+  process.exit(failed ? 1 : 0);
 }

@@ -14,3 +14,10 @@ play() {
 as_ppm() {
   convert "$WORK/$1.png" -depth 8 "ppm:$WORK/$1.ppm"
 }
+
+# offline_play MODE: runs offline.mjs (the installed page, its worker and
+# cache) in MODE, its screenshots into $WORK.
+offline_play() {
+  node --experimental-websocket --no-warnings "$web_dir/offline.mjs" "$SAUCERS_WEB_SITE" "$WORK" "$1" ||
+    fail "the page in Chromium ($1)"
+}

@@ -40,7 +40,7 @@
 //
 // Fails on any console message or uncaught exception, and when Escape does
 // not end the game with the page saying so.
-import { launch, openGame, serveFolder, waitFor } from './browser.mjs';
+import { nextLoad, openGame, runScenario, waitFor } from './browser.mjs';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 
@@ -52,6 +52,18 @@ if (!site || !out || !modes.includes(mode)) {
 }
 
 const counts = (page) => page.evaluate('({ frames: Module.frames, steps: Module.steps })');
+
+// Shots start inside the saucers' bodies and the cannon's: the picture of
+// the frame drawn after three steps, when they have flown a unit and a half.
+// A frame's step is made after it.
+async function firedPicture(page, fire, path) {
+  await page.allowFrames(0);
+  await fire();
+  const fired = await counts(page);
+  while ((await counts(page)).steps < fired.steps + 4) await page.allowFrames(1);
+  await page.screenshotCanvas(path);
+  await page.allowFrames(null);
+}
 
 // Frames are drawn at whatever rate the software renderer manages; a key
 // acts before the next frame, so two frames later it shows.
@@ -86,15 +98,7 @@ async function keys(page, server) {
   await page.keys('Left', 'Left', 'Left', 'Left', 'Left');
   await afterFrames(page, 2);
   await page.screenshotCanvas(join(out, 'turned.png'));
-  // Shots start inside the saucers' bodies and the cannon's: the frame
-  // drawn after three steps, when they have flown a unit and a half. A
-  // frame's step is counted at its swap and made after it.
-  await page.allowFrames(0);
-  await page.key('space');
-  const fired = await counts(page);
-  while ((await counts(page)).steps < fired.steps + 4) await page.allowFrames(1);
-  await page.screenshotCanvas(join(out, 'fired.png'));
-  await page.allowFrames(null);
+  await firedPicture(page, () => page.key('space'), join(out, 'fired.png'));
   // Dragging down with the left button tilts the view.
   const box = await page.evaluate('(() => { const r = Module.canvas.getBoundingClientRect(); return { x: r.left, y: r.top }; })()');
   await page.drag(box.x + 900, box.y + 400, 0, 120);
@@ -327,13 +331,7 @@ async function touchOn(page, orientation) {
   }
   await afterFrames(page, 2);
   await stillPicture(page, name('both'));
-  // The shots of a tap of Fire, three steps on, as the keys test takes them.
-  await page.allowFrames(0);
-  await tap(centre.fire);
-  const fired = await counts(page);
-  while ((await counts(page)).steps < fired.steps + 4) await page.allowFrames(1);
-  await page.screenshotCanvas(name('fired'));
-  await page.allowFrames(null);
+  await firedPicture(page, () => tap(centre.fire), name('fired'));
   // A drag down the field tilts the view, as the mouse does.
   const field = await page.evaluate('(() => { const r = Module.canvas.getBoundingClientRect(); return { x: r.left + r.width * 0.7, y: r.top + r.height * 0.3, h: r.height }; })()');
   await page.touch('touchStart', [finger(field)]);
@@ -411,14 +409,11 @@ async function gamepad(page, server) {
   if ((await keyCount(page, 'd')) !== unplugged) throw new Error('the cannon went on moving after the pad was pulled out');
   // Back in, its fire button fires: the shots show.
   await page.evaluate('plugPad()');
-  await page.allowFrames(0);
-  await page.evaluate('setButton(0, 1)');
-  await page.allowFrames(1);
-  await page.evaluate('setButton(0, 0)');
-  const fired = await counts(page);
-  while ((await counts(page)).steps < fired.steps + 4) await page.allowFrames(1);
-  await page.screenshotCanvas(join(out, 'gamepad-fired.png'));
-  await page.allowFrames(null);
+  await firedPicture(page, async () => {
+    await page.evaluate('setButton(0, 1)');
+    await page.allowFrames(1);
+    await page.evaluate('setButton(0, 0)');
+  }, join(out, 'gamepad-fired.png'));
   console.log(`gamepad: every control gives its key once; the d-pad held a second gave ${held} moves; unplugged, nothing stays held`);
 }
 
@@ -438,15 +433,7 @@ async function newGame(page, server) {
   await page.key('Escape');
   await waitFor('the New game button', () => page.evaluate("getComputedStyle(document.getElementById('new-game')).display !== 'none'"));
   const button = await page.centreOf('#new-game');
-  const reloaded = new Promise((resolve) => {
-    const listener = (message) => {
-      if (message.method === 'Page.loadEventFired') {
-        page.listeners.splice(page.listeners.indexOf(listener), 1);
-        resolve(true);
-      }
-    };
-    page.listeners.push(listener);
-  });
+  const reloaded = nextLoad(page);
   for (const type of ['mousePressed', 'mouseReleased']) {
     await page.send('Input.dispatchMouseEvent', { type, x: button.x, y: button.y, button: 'left', buttons: type === 'mousePressed' ? 1 : 0, clickCount: 1 });
   }
@@ -458,25 +445,9 @@ async function newGame(page, server) {
   console.log(`new game: a fresh page, score ${fresh.text}`);
 }
 
-const server = await serveFolder(site);
 // The canvas fills the page's width: 1280 wide, it is the desktop window's
 // 1280x640. For the keys, a window shorter than the page, so that keys the
 // page let through would scroll it.
-const page = await launch({ width: 1280, height: mode === 'keys' ? 800 : 1000, flags: mode === 'no-webgl' ? ['--disable-webgl'] : [] });
-let failed = false;
-try {
-  const run = { 'first-frame': firstFrame, keys, sound, 'context-loss': contextLoss, 'pixel-ratio': pixelRatio,
-    'no-webgl': noWebGL, touch, gamepad, 'new-game': newGame };
-  await run[mode](page, server);
-} catch (error) {
-  console.error(`FAIL: ${error.message}`);
-  failed = true;
-} finally {
-  if (page.console.length > 0) {
-    console.error(`FAIL: the page's console:\n  ${page.console.join('\n  ')}`);
-    failed = true;
-  }
-  await page.close();
-  server.close();
-}
-process.exit(failed ? 1 : 0);
+await runScenario(site, { width: 1280, height: mode === 'keys' ? 800 : 1000, flags: mode === 'no-webgl' ? ['--disable-webgl'] : [] },
+  { 'first-frame': firstFrame, keys, sound, 'context-loss': contextLoss, 'pixel-ratio': pixelRatio, 'no-webgl': noWebGL,
+    touch, gamepad, 'new-game': newGame }[mode]);

@@ -1,0 +1,238 @@
+// The page as an installed app in headless Chromium: its manifest, its
+// service worker and its cache. Screenshots (PNG) go to OUT.
+//
+//   node --experimental-websocket offline.mjs SITE OUT offline
+//       loaded once, then reloaded with the network off: every file of the
+//       page comes from the worker, no request reaches the server, and the
+//       game plays; fired.png a few steps after space, with shots in flight.
+//   node --experimental-websocket offline.mjs SITE OUT rebuilt
+//       loaded once; the site is then rebuilt (a copy with another page and
+//       script, stamped again) and served from the same address: first half
+//       deployed (the new worker, the old script), when the old build stays;
+//       then whole. The next visit is still the old build, whole; after it
+//       the rebuilt page, whole, opens with the network off, and the cache
+//       holds its files alone.
+//   node --experimental-websocket offline.mjs SITE OUT install
+//       Chromium parses the manifest without a complaint and finds the page
+//       installable; every icon the manifest names loads at its size.
+//   node --experimental-websocket offline.mjs SITE OUT refused
+//       a browser that refuses the worker, then one without workers: the
+//       page plays as before, and says nothing.
+//
+// Fails on any console message or uncaught exception.
+import { cpSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { createHash } from 'node:crypto';
+import { fileURLToPath } from 'node:url';
+import { join } from 'node:path';
+import { openGame, runScenario, waitFor } from './browser.mjs';
+
+const [site, out, mode] = process.argv.slice(2);
+const modes = ['offline', 'rebuilt', 'install', 'refused'];
+if (!site || !out || !modes.includes(mode)) {
+  console.error(`usage: offline.mjs SITE OUT ${modes.join('|')}`);
+  process.exit(2);
+}
+const web = fileURLToPath(new URL('../../src/support/web/', import.meta.url));
+const worker = 'service_worker.js';
+const networkOff = { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 };
+
+const counts = (page) => page.evaluate('({ frames: Module.frames, steps: Module.steps })');
+
+// The worker's cache names once the worker is active.
+const cacheNames = (page) => page.evaluate('navigator.serviceWorker.ready.then(() => caches.keys())');
+
+// Every file of a site but its worker, with its SHA-256, sorted by name.
+function siteFiles(folder, under = '') {
+  return readdirSync(join(folder, under)).sort().flatMap((name) => {
+    const path = join(under, name);
+    if (statSync(join(folder, path)).isDirectory()) return siteFiles(folder, path);
+    if (path === worker) return [];
+    return [[path, createHash('sha256').update(readFileSync(join(folder, path))).digest('hex')]];
+  });
+}
+
+// The same for what the page's cache of that name holds.
+function cachedFiles(page, name) {
+  return page.evaluate(`(async () => {
+    const cache = await caches.open(${JSON.stringify(name)});
+    const files = [];
+    for (const request of await cache.keys()) {
+      const body = await (await cache.match(request)).arrayBuffer();
+      const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', body));
+      files.push([new URL(request.url).pathname.slice(1), Array.from(digest, (b) => b.toString(16).padStart(2, '0')).join('')]);
+    }
+    return files.sort((a, b) => (a[0] < b[0] ? -1 : 1));
+  })()`);
+}
+
+// Network responses while `action` runs, as { path: fromServiceWorker }.
+async function responsesDuring(page, action) {
+  const seen = {};
+  const listener = (message) => {
+    if (message.method === 'Network.responseReceived') {
+      seen[new URL(message.params.response.url).pathname.slice(1) || 'index.html'] = message.params.response.fromServiceWorker;
+    }
+  };
+  page.listeners.push(listener);
+  try {
+    await action();
+  } finally {
+    page.listeners.splice(page.listeners.indexOf(listener), 1);
+  }
+  return seen;
+}
+
+async function offline(page, server) {
+  await page.send('Network.enable');
+  await openGame(page, server.url, 2);
+  const names = await cacheNames(page);
+  if (names.length !== 1) throw new Error(`caches after the first visit: ${names.join(', ') || 'none'}`);
+  await page.send('Network.emulateNetworkConditions', networkOff);
+  const asked = server.requests.length;
+  const served = await responsesDuring(page, () => openGame(page, server.url, 2));
+  for (const path of ['index.html', 'index.js', 'index.wasm']) {
+    if (!served[path]) throw new Error(`offline, ${path} ${path in served ? 'came from the network' : 'was not loaded'}`);
+  }
+  if (server.requests.length > asked) throw new Error(`offline, the server was asked for ${server.requests.slice(asked).join(', ')}`);
+  // It plays: space fires and the steps go on. Held a few steps later, the
+  // shots are in flight.
+  const fired = await counts(page);
+  await page.key('space');
+  await waitFor('the steps after space', async () => (await counts(page)).steps >= fired.steps + 4);
+  await page.evaluate('Module.stepsHeld = true');
+  await page.screenshotCanvas(join(out, 'fired.png'));
+  await page.evaluate('Module.stepsHeld = false');
+  console.log(`offline: ${Object.keys(served).length} files from the worker's cache ${names[0]}, none from the server; ` +
+    `${(await counts(page)).steps} steps`);
+}
+
+// What the page shows of the rebuild: a mark in its HTML and one in its script.
+const marks = (page) => page.evaluate("({ html: !!document.querySelector('meta[name=rebuilt]'), script: !!window.rebuilt })");
+
+const stamp = (folder) =>
+  execFileSync('cmake', [`-DSITE=${folder}`, `-DTEMPLATE=${join(web, `${worker}.in`)}`, '-P', join(web, 'stamp_worker.cmake')]);
+
+// A copy of the site built again: stamped as it is, it must get the very
+// worker it has; then with another page and script, and stamped again.
+function rebuild(from, to) {
+  rmSync(to, { recursive: true, force: true });
+  cpSync(from, to, { recursive: true });
+  stamp(to);
+  if (!readFileSync(join(to, worker)).equals(readFileSync(join(from, worker)))) {
+    throw new Error(`the same files stamped again give another ${worker}`);
+  }
+  const html = join(to, 'index.html');
+  writeFileSync(html, readFileSync(html, 'utf8').replace('<head>', '<head>\n<meta name="rebuilt">'));
+  writeFileSync(join(to, 'index.js'), `${readFileSync(join(to, 'index.js'), 'utf8')}\nwindow.rebuilt = true;\n`);
+  stamp(to);
+}
+
+// The registration's worker after an update check: 'installed' when a new
+// build is waiting, 'redundant' when its install failed, 'none' when the
+// server's worker is the one in use.
+const updated = (page) => page.evaluate(`(async () => {
+  const registration = await navigator.serviceWorker.ready;
+  await registration.update();
+  const worker = registration.installing;
+  if (!worker) return registration.waiting ? registration.waiting.state : 'none';
+  await new Promise((resolve) => worker.addEventListener('statechange', () => worker.state !== 'installing' && resolve()));
+  return worker.state;
+})()`);
+
+async function rebuilt(page, server) {
+  await openGame(page, server.url, 2);
+  const [old] = await cacheNames(page);
+  const copy = join(out, 'rebuilt-site');
+  rebuild(site, copy);
+  server.folder = copy;
+
+  // Half deployed: the rebuilt worker beside the old script. Its install
+  // fails on the script's bytes, and the old build stays, whole.
+  const script = join(copy, 'index.js');
+  const rebuiltScript = readFileSync(script);
+  cpSync(join(site, 'index.js'), script);
+  await openGame(page, server.url, 2);
+  const half = await updated(page);
+  if (half !== 'redundant') throw new Error(`half deployed, the rebuilt worker ended ${half}`);
+  const kept = await cacheNames(page);
+  if (kept.join() !== old) throw new Error(`half deployed, the caches are ${kept.join(', ')}`);
+  writeFileSync(script, rebuiltScript);
+
+  // The visit after the whole rebuild: still the old build, whole, from its
+  // cache, while the rebuilt one is fetched; then the rebuilt one takes over.
+  await openGame(page, server.url, 2);
+  const during = await marks(page);
+  if (during.html || during.script) throw new Error(`the visit after the rebuild mixed builds: ${JSON.stringify(during)}`);
+  const names = await waitFor('the rebuilt page to take over', async () => {
+    const now = await cacheNames(page);
+    return now.length === 1 && now[0] !== old && now;
+  });
+
+  await page.send('Network.enable');
+  await page.send('Network.emulateNetworkConditions', networkOff);
+  await openGame(page, server.url, 2);
+  const after = await marks(page);
+  if (!after.html || !after.script) throw new Error(`offline after the rebuild: ${JSON.stringify(after)}`);
+  const expected = JSON.stringify(siteFiles(copy));
+  const cached = JSON.stringify(await cachedFiles(page, names[0]));
+  if (cached !== expected) throw new Error(`the cache ${names[0]} holds ${cached}, the rebuilt site ${expected}`);
+  const before = await counts(page);
+  await waitFor('the rebuilt page to play', async () => (await counts(page)).steps > before.steps + 10);
+  console.log(`rebuilt: half deployed, the old build stayed; deployed, cache ${old} gave way to ${names[0]}; ` +
+    'offline, the rebuilt page and script, and its files alone in the cache');
+}
+
+async function install(page, server) {
+  await openGame(page, server.url, 2);
+  const manifest = await page.send('Page.getAppManifest');
+  if (manifest.errors.length > 0) throw new Error(`the manifest: ${manifest.errors.map((e) => e.message).join('; ')}`);
+  const { installabilityErrors } = await page.send('Page.getInstallabilityErrors');
+  if (installabilityErrors.length > 0) {
+    throw new Error(`not installable: ${installabilityErrors.map((e) => e.errorId).join(', ')}`);
+  }
+  const { icons } = JSON.parse(manifest.data);
+  if (!icons || icons.length === 0) throw new Error('the manifest names no icons');
+  for (const icon of icons) {
+    const size = await page.evaluate(`(async () => {
+      const image = new Image();
+      image.src = new URL(${JSON.stringify(icon.src)}, ${JSON.stringify(manifest.url)}).href;
+      await image.decode();
+      return image.naturalWidth + 'x' + image.naturalHeight;
+    })()`);
+    if (size !== icon.sizes) throw new Error(`${icon.src} is ${size}, the manifest says ${icon.sizes}`);
+  }
+  console.log(`install: manifest ${manifest.url} parsed without errors, installable, ${icons.length} icons at their sizes ` +
+    `(${icons.map((i) => i.sizes).join(', ')})`);
+}
+
+// Installed before the page's scripts: a browser that refuses the worker,
+// as one does with the site's data blocked.
+function refuseWorker() {
+  window.registrations = 0;
+  navigator.serviceWorker.register = () => {
+    window.registrations += 1;
+    return Promise.reject(new DOMException('The user denied permission to use Service Worker.', 'SecurityError'));
+  };
+}
+
+// Installed before the page's scripts: a browser without workers, as on an
+// insecure origin (plain http on another machine).
+function noWorkers() {
+  delete Navigator.prototype.serviceWorker;
+}
+
+async function refused(page, server) {
+  for (const [setting, asked] of [[refuseWorker, 'the refused registration'], [noWorkers, null]]) {
+    const script = await page.send('Page.addScriptToEvaluateOnNewDocument', { source: `(${setting})()` });
+    await openGame(page, server.url, 2);
+    if (asked) await waitFor(asked, () => page.evaluate('window.registrations > 0'));
+    const before = await counts(page);
+    await waitFor('the game to play on', async () => (await counts(page)).steps > before.steps + 10);
+    await page.send('Page.removeScriptToEvaluateOnNewDocument', { identifier: script.identifier });
+  }
+  if (server.requests.includes(worker)) throw new Error(`the page asked for ${worker}`);
+  console.log('refused: with the worker refused, and with no workers at all, the game plays and says nothing');
+}
+
+await runScenario(site, { width: 1280, height: 1000 }, { offline, rebuilt, install, refused }[mode]);
