@@ -34,6 +34,10 @@
 //       a gamepad of the standard mapping, plugged in during play: each of
 //       its controls gives the key it stands for, held ones repeat, and
 //       pulling it out while held lets go; gamepad-fired.png.
+//   node --experimental-websocket play.mjs SITE OUT fullscreen
+//       the page's fullscreen button, and the same button back: the canvas
+//       fills the screen at its pixel ratio, then the page as before;
+//       fullscreen.png of the screen.
 //   node --experimental-websocket play.mjs SITE OUT new-game
 //       start.png, the second frame of the page; then play, Escape, and the
 //       page's New game button: fresh.png, the second frame of the new game.
@@ -45,7 +49,8 @@ import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 
 const [site, out, mode] = process.argv.slice(2);
-const modes = ['first-frame', 'keys', 'sound', 'context-loss', 'pixel-ratio', 'no-webgl', 'touch', 'gamepad', 'new-game'];
+const modes = ['first-frame', 'keys', 'sound', 'context-loss', 'pixel-ratio', 'no-webgl', 'touch', 'gamepad', 'fullscreen',
+  'new-game'];
 if (!site || !out || !modes.includes(mode)) {
   console.error(`usage: play.mjs SITE OUT ${modes.join('|')}`);
   process.exit(2);
@@ -204,9 +209,23 @@ async function contextLoss(page, server) {
 // The drawing buffer and the score at widths of 640 and 1280 CSS pixels and
 // pixel ratios 1, 2 and 3. The software renderer here limits the buffer to
 // 2.5 million pixels, so the wider canvas at ratios 2 and 3 shrinks.
+// What is wrong with a drawing buffer for a canvas of `css` pixels at
+// `ratio`: it must have one pixel for each device pixel, unless that is
+// over the 2.5 million pixels a software renderer is given (as here), when
+// it shrinks evenly to just under that. Empty when right.
+function bufferMisfit(css, ratio, buffer) {
+  const softwareLimit = 2.5e6;
+  const device = [css[0] * ratio, css[1] * ratio];
+  const [bw, bh] = buffer;
+  if (device[0] * device[1] <= softwareLimit) {
+    return bw === device[0] && bh === device[1] ? '' : `a buffer of ${bw}x${bh}, not ${device.join('x')}`;
+  }
+  const fits = bw * bh <= softwareLimit && bw * bh >= 0.97 * softwareLimit && Math.abs(bw / bh - device[0] / device[1]) <= 0.01;
+  return fits ? '' : `a buffer of ${bw}x${bh} for ${device.join('x')} device pixels`;
+}
+
 async function pixelRatio(page, server) {
   await openGame(page, server.url, 2);
-  const softwareLimit = 2.5e6;
   const seen = {};
   for (const width of [640, 1280]) {
     for (const ratio of [1, 2, 3]) {
@@ -221,13 +240,9 @@ async function pixelRatio(page, server) {
         const text = range.getBoundingClientRect();
         return { buffer: [c.width, c.height], text: [text.left - box.left, text.top - box.top, text.width, text.height] }; })()`);
       const [cssWidth, cssHeight] = wanted.css;
-      const device = [cssWidth * ratio, cssHeight * ratio];
       const [bw, bh] = now.buffer;
-      if (device[0] * device[1] <= softwareLimit) {
-        if (bw !== device[0] || bh !== device[1]) throw new Error(`${width} px at ${ratio}: a buffer of ${bw}x${bh}, not ${device.join('x')}`);
-      } else if (bw * bh > softwareLimit || bw * bh < 0.97 * softwareLimit || Math.abs(bw / bh - device[0] / device[1]) > 0.01) {
-        throw new Error(`${width} px at ${ratio}: a buffer of ${bw}x${bh} for ${device.join('x')} device pixels`);
-      }
+      const wrong = bufferMisfit([cssWidth, cssHeight], ratio, now.buffer);
+      if (wrong) throw new Error(`${width} px at ${ratio}: ${wrong}`);
       seen[`${width}@${ratio}`] = now.text;
       await page.screenshotCanvas(join(out, `ratio-${width}-${ratio}.png`));
       console.log(`${width}x${cssHeight} CSS px at ratio ${ratio}: buffer ${bw}x${bh}; score at ${now.text.map((v) => v.toFixed(1)).join(', ')}`);
@@ -417,6 +432,38 @@ async function gamepad(page, server) {
   console.log(`gamepad: every control gives its key once; the d-pad held a second gave ${held} moves; unplugged, nothing stays held`);
 }
 
+async function fullscreen(page, server) {
+  await page.send('Emulation.setDeviceMetricsOverride', { width: 1280, height: 900, deviceScaleFactor: 1.5, mobile: false });
+  await openGame(page, server.url, 2);
+  const look = () => page.evaluate(`(() => { const c = Module.canvas; return { full: document.fullscreenElement ? document.fullscreenElement.id : '',
+    css: [c.clientWidth, c.clientHeight], buffer: [c.width, c.height], window: [innerWidth, innerHeight], ratio: devicePixelRatio,
+    label: document.getElementById('fullscreen').getAttribute('aria-label') }; })()`);
+  const click = async () => {
+    const at = await page.centreOf('#fullscreen');
+    for (const type of ['mousePressed', 'mouseReleased']) {
+      await page.send('Input.dispatchMouseEvent', { type, x: at.x, y: at.y, button: 'left', buttons: type === 'mousePressed' ? 1 : 0, clickCount: 1 });
+    }
+  };
+  const before = await look();
+  await click();
+  const full = await waitFor('the canvas in fullscreen', async () => {
+    const now = await look();
+    return now.full === 'stage' && now.css[1] !== before.css[1] && !bufferMisfit(now.css, now.ratio, now.buffer) ? now : null;
+  });
+  if (full.css[0] !== full.window[0] || full.css[1] !== full.window[1] || full.label !== 'Exit fullscreen') {
+    throw new Error(`in fullscreen: ${JSON.stringify(full)}`);
+  }
+  await afterFrames(page, 2);
+  await page.screenshotPage(join(out, 'fullscreen.png'));
+  await click();
+  const back = await waitFor('the page back from fullscreen', async () => {
+    const now = await look();
+    return now.full === '' && now.buffer[0] === before.buffer[0] ? now : null;
+  });
+  if (back.css.join() !== before.css.join() || back.label !== 'Fullscreen') throw new Error(`back from fullscreen: ${JSON.stringify(back)}`);
+  console.log(`fullscreen: the canvas ${full.css.join('x')} CSS px, a buffer of ${full.buffer.join('x')} at ratio ${full.ratio}; back to ${back.css.join('x')}`);
+}
+
 // The page's first two frames, held: the start picture, the same for every
 // fresh load.
 async function startPicture(page, path) {
@@ -450,4 +497,4 @@ async function newGame(page, server) {
 // page let through would scroll it.
 await runScenario(site, { width: 1280, height: mode === 'keys' ? 800 : 1000, flags: mode === 'no-webgl' ? ['--disable-webgl'] : [] },
   { 'first-frame': firstFrame, keys, sound, 'context-loss': contextLoss, 'pixel-ratio': pixelRatio, 'no-webgl': noWebGL,
-    touch, gamepad, 'new-game': newGame }[mode]);
+    touch, gamepad, fullscreen, 'new-game': newGame }[mode]);
