@@ -4,14 +4,16 @@
 // median time inside the animation-frame callbacks). A second load of the
 // page counts its WebGL calls per frame and what it uploads after its first
 // frame. CPU steal over each measurement is printed beside it.
-//   node --experimental-websocket bench/web_page.mjs SITE SECONDS [two-cores] [uncapped]
+//   node --experimental-websocket bench/web_page.mjs SITE SECONDS [two-cores] [uncapped] [?QUERY] [no-count]
 // two-cores runs Chromium on cores 0 and 1 only; uncapped lifts the 60 Hz
-// frame limit, so that the renderer's own rate shows. Prints one line:
+// frame limit, so that the renderer's own rate shows; an option that starts
+// with ? is added to the page's address (?multisample=on); no-count skips
+// the second load. Prints one line:
 //   fps F script_ms S script_mean_ms M script_p90_ms P calls C uploads U
 //   upload_bytes B steps N steal T
 // A page without the steps hook (an older build) is held by freezing the
 // clock its step hold reads.
-import { readFileSync } from 'node:fs';
+import { readdirSync, readFileSync } from 'node:fs';
 import { launch, openGame, serveFolder, waitFor } from '../tests/web/browser.mjs';
 import { setTimeout as sleep } from 'node:timers/promises';
 
@@ -63,6 +65,34 @@ function callCounter() {
   }
 }
 
+// CPU seconds used so far by Chromium's GPU process, where SwiftShader draws:
+// unlike frames per second of wall time, not slowed by the cores other
+// machines take.
+function gpuSeconds(browserPid) {
+  const stats = new Map();
+  for (const entry of readdirSync('/proc')) {
+    if (!/^[0-9]+$/.test(entry)) continue;
+    try {
+      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8').split(') ')[1].split(' ');
+      stats.set(Number(entry), { parent: Number(stat[1]), cpu: (Number(stat[11]) + Number(stat[12])) / 100, pid: entry });
+    } catch {
+      // Gone meanwhile.
+    }
+  }
+  const descends = (pid) => {
+    for (let p = pid; p > 1 && stats.has(p); p = stats.get(p).parent) if (p === browserPid) return true;
+    return false;
+  };
+  for (const [pid, process] of stats) {
+    try {
+      if (descends(pid) && readFileSync(`/proc/${process.pid}/cmdline`, 'utf8').includes('--type=gpu-process')) return process.cpu;
+    } catch {
+      // Gone meanwhile.
+    }
+  }
+  return NaN;
+}
+
 function steal() {
   const fields = readFileSync('/proc/stat', 'utf8').split('\n')[0].trim().split(/\s+/);
   return Number(fields[8]) / 100;
@@ -88,16 +118,36 @@ async function fixedFrame(page, url, extraScript) {
   await sleep(1000);
 }
 
+// A second load, with every WebGL call counted: calls per frame, and the
+// vertex and index data uploaded after the first frame.
+async function countCalls(url) {
+  const page = await launch(launchOptions);
+  try {
+    await page.send('Page.addScriptToEvaluateOnNewDocument', { source: `(${callCounter})()` });
+    await fixedFrame(page, url);
+    const start = await page.evaluate('(glCalls.counting = true, meter.frames)');
+    await waitFor('the frames to count', () => page.evaluate(`meter.frames >= ${start + countedFrames}`), 120);
+    const counted = await page.evaluate('(glCalls.counting = false, { ...glCalls, frames: meter.frames })');
+    const frames = counted.frames - start;
+    return { calls: (counted.calls / frames).toFixed(1), uploads: counted.uploads, uploadBytes: counted.uploadBytes };
+  } finally {
+    await page.close();
+  }
+}
+
 const server = await serveFolder(site, { isolated: true });
+const url = server.url + (options.find((o) => o.startsWith('?')) || '');
 try {
-  let page = await launch(launchOptions);
+  const page = await launch(launchOptions);
   let result;
   try {
-    await fixedFrame(page, server.url);
+    await fixedFrame(page, url);
     const heldAt = await page.evaluate('Module.steps');
     const from = await page.evaluate('(meter.recording = true, { frames: meter.frames, now: meter.now() })');
     const stealFrom = steal();
+    const gpuFrom = gpuSeconds(page.browserPid);
     await sleep(Number(seconds) * 1000);
+    const gpuTo = gpuSeconds(page.browserPid);
     const to = await page.evaluate('(meter.recording = false, { frames: meter.frames, now: meter.now(), times: meter.times })');
     const stolen = (steal() - stealFrom) / Number(seconds);
     const elapsed = (to.now - from.now) / 1000;
@@ -105,29 +155,18 @@ try {
     const at = (q) => times[Math.min(times.length - 1, Math.floor(q * times.length))];
     const stepsAfter = (await page.evaluate('Module.steps')) - heldAt;
     const mean = times.reduce((sum, t) => sum + t, 0) / times.length;
+    const gpuMs = ((gpuTo - gpuFrom) * 1000) / (to.frames - from.frames);
     result = { fps: ((to.frames - from.frames) / elapsed).toFixed(2), script: at(0.5).toFixed(3), mean: mean.toFixed(3),
-      p90: at(0.9).toFixed(3), stepsAfter, stolen };
+      p90: at(0.9).toFixed(3), gpuMs: gpuMs.toFixed(2), stepsAfter, stolen };
     const errors = page.errors();
     if (errors.length > 0) console.error(`web_page: console errors:\n  ${errors.join('\n  ')}`);
   } finally {
     await page.close();
   }
 
-  page = await launch(launchOptions);
-  try {
-    await page.send('Page.addScriptToEvaluateOnNewDocument', { source: `(${callCounter})()` });
-    await fixedFrame(page, server.url);
-    const start = await page.evaluate('(glCalls.counting = true, meter.frames)');
-    await waitFor('the frames to count', () => page.evaluate(`meter.frames >= ${start + countedFrames}`), 120);
-    const counted = await page.evaluate('(glCalls.counting = false, { ...glCalls, frames: meter.frames })');
-    const frames = counted.frames - start;
-    result.calls = (counted.calls / frames).toFixed(1);
-    result.uploads = counted.uploads;
-    result.uploadBytes = counted.uploadBytes;
-  } finally {
-    await page.close();
-  }
-  console.log(`fps ${result.fps} script_ms ${result.script} script_mean_ms ${result.mean} script_p90_ms ${result.p90} calls ${result.calls} ` +
+  if (!options.includes('no-count')) Object.assign(result, await countCalls(url));
+  console.log(`fps ${result.fps} script_ms ${result.script} script_mean_ms ${result.mean} script_p90_ms ${result.p90} ` +
+    `gpu_cpu_ms ${result.gpuMs} calls ${result.calls} ` +
     `uploads ${result.uploads} upload_bytes ${result.uploadBytes} steps ${result.stepsAfter} steal ${result.stolen.toFixed(2)}`);
 } finally {
   server.close();

@@ -262,6 +262,7 @@ export async function launch({ width = 1400, height = 1000, flags = [], prefix =
     socket.close();
     await stop(child, profile);
   };
+  page.browserPid = child.pid;
   return page;
 }
 

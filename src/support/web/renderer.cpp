@@ -20,45 +20,52 @@ namespace {
 // Lit per vertex, as fixed-function GL does: the scene's ambient and each
 // light's ambient, diffuse and specular parts, with the viewer local (the
 // half vector toward the eye, not along z) and normals made unit length.
-// A vertex's draw data is the modelview's three rows and the normal
-// matrix's; the last row's w names the material's slot in the palette.
+// A draw's data: the modelview's three rows, the normal matrix's (the first
+// carrying the shininess), then its material as lit by the lights (ambient
+// and alpha, then each light's diffuse and specular). Every index is a
+// constant and every light written out: a software WebGL runs this for each
+// vertex on the CPU, and pays for indexing by a variable on every one.
 const char* vertexShader = R"(
 attribute vec3 position;
 attribute vec3 normal;
 uniform mat4 projection;
-uniform vec4 draw[6];
-uniform vec4 materials[80];
+uniform vec4 draw[11];
 uniform vec4 lightPosition[2];
-uniform vec4 sceneAmbient;
+uniform float lighting;
 varying vec4 color;
+
+vec3 light(vec3 n, vec3 eye, vec3 toViewer, vec4 position, vec3 diffuse, vec3 specular, float shininess) {
+    vec3 l = position.xyz;
+    if (position.w != 0.0) {
+        l = normalize(l - eye);
+    }
+    float nl = dot(n, l);
+    if (nl <= 0.0) {
+        return vec3(0.0);
+    }
+    float nh = dot(n, normalize(l + toViewer));
+    float highlight = 0.0;
+    if (nh > 0.0) {
+        highlight = shininess == 0.0 ? 1.0 : pow(nh, shininess);
+    }
+    return nl * diffuse + highlight * specular;
+}
 
 void main() {
     vec4 p = vec4(position, 1.0);
     vec3 eye = vec3(dot(draw[0], p), dot(draw[1], p), dot(draw[2], p));
     gl_Position = projection * vec4(eye, 1.0);
-    if (sceneAmbient.w == 0.0) {
+    if (lighting == 0.0) {
         color = vec4(1.0);
         return;
     }
-    int slot = 5 * int(draw[5].w + 0.5);
-    vec4 base = materials[slot];
-    float shininess = materials[slot + 1].w;
     vec3 n = normalize(vec3(dot(draw[3].xyz, normal), dot(draw[4].xyz, normal), dot(draw[5].xyz, normal)));
     vec3 toViewer = -normalize(eye);
-    vec3 sum = base.rgb;
-    for (int i = 0; i < 2; ++i) {
-        vec4 light = lightPosition[i];
-        vec3 l = light.w == 0.0 ? light.xyz : normalize(light.xyz - eye);
-        float nl = dot(n, l);
-        if (nl > 0.0) {
-            sum += nl * materials[slot + 1 + 2 * i].rgb;
-            float nh = dot(n, normalize(l + toViewer));
-            if (nh > 0.0) {
-                sum += (shininess == 0.0 ? 1.0 : pow(nh, shininess)) * materials[slot + 2 + 2 * i].rgb;
-            }
-        }
-    }
-    color = vec4(clamp(sum, 0.0, 1.0), base.a);
+    float shininess = draw[3].w;
+    vec3 sum = draw[6].rgb;
+    sum += light(n, eye, toViewer, lightPosition[0], draw[7].rgb, draw[8].rgb, shininess);
+    sum += light(n, eye, toViewer, lightPosition[1], draw[9].rgb, draw[10].rgb, shininess);
+    color = vec4(clamp(sum, 0.0, 1.0), draw[6].a);
 }
 )";
 
@@ -74,9 +81,9 @@ void main() {
 constexpr GLuint positionAttribute = 0;
 constexpr GLuint normalAttribute = 1;
 constexpr int floatsPerVertex = 6;
-constexpr int drawVectors = 6;
-constexpr int paletteSize = 16;
-constexpr int vectorsPerMaterial = 1 + 2 * lightCount;
+constexpr int transformVectors = 6;
+constexpr int materialVectors = 1 + 2 * lightCount;
+constexpr int drawVectors = transformVectors + materialVectors;
 
 struct Shape {
     std::uint32_t id;
@@ -99,7 +106,7 @@ struct Renderer {
     GLuint program = 0;
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
-    GLint projection = -1, draw = -1, materials = -1, sceneAmbient = -1;
+    GLint projection = -1, draw = -1, lighting = -1;
     GLint lightPosition = -1;
     Sent sent{};
 
@@ -109,11 +116,10 @@ struct Renderer {
     std::vector<Shape> shapes;
     bool buffersStale = false;
 
-    Material palette[paletteSize]{};
-    int paletteUsed = 0;
-    int paletteNext = 0;
-    int materialSlot = 0;
+    // The draw data's material part, as last lit, and of which revisions.
+    float material[materialVectors][4]{};
     unsigned materialRevision = ~0u;
+    unsigned materialLightingRevision = ~0u;
 };
 
 Renderer renderer;
@@ -153,8 +159,7 @@ bool makeProgram() {
     emscripten_glUseProgram(r.program);
     r.projection = emscripten_glGetUniformLocation(r.program, "projection");
     r.draw = emscripten_glGetUniformLocation(r.program, "draw");
-    r.materials = emscripten_glGetUniformLocation(r.program, "materials");
-    r.sceneAmbient = emscripten_glGetUniformLocation(r.program, "sceneAmbient");
+    r.lighting = emscripten_glGetUniformLocation(r.program, "lighting");
     r.lightPosition = emscripten_glGetUniformLocation(r.program, "lightPosition");
     return true;
 }
@@ -239,8 +244,7 @@ void sendProjection(const FixedFunction& state) {
 }
 
 // Directions are sent unit length, so that the shader need not make them so.
-// The lights' colours go with the materials (materialSlot), so a change of
-// the lights empties the palette.
+// The lights' colours go with each draw's material (litMaterial).
 void sendLighting(const FixedFunction& state) {
     Renderer& r = renderer;
     if (r.sent.lightingRevision == state.lightingRevision) {
@@ -258,18 +262,23 @@ void sendLighting(const FixedFunction& state) {
         }
     }
     emscripten_glUniform4fv(r.lightPosition, lightCount, &positions[0][0]);
-    emscripten_glUniform4f(r.sceneAmbient, 0.0f, 0.0f, 0.0f, state.lighting ? 1.0f : 0.0f);
+    emscripten_glUniform1f(r.lighting, state.lighting ? 1.0f : 0.0f);
     r.sent.lightingRevision = state.lightingRevision;
-    r.paletteUsed = 0;
-    r.paletteNext = 0;
-    r.materialRevision = ~0u;
 }
 
-// What lighting makes of a material: its ambient part under the scene's and
-// every light's ambient light, alpha from its diffuse colour, then for each
-// light its diffuse and specular colours times the light's, the first of
-// them carrying the shininess. A disabled light gives nothing.
-void lightMaterial(const FixedFunction& state, const Material& m, float vectors[vectorsPerMaterial][4]) {
+// What lighting makes of the material: its ambient part under the scene's
+// and every light's ambient light, alpha from its diffuse colour, then for
+// each light its diffuse and specular colours times the light's. A disabled
+// light gives nothing. Kept until the material or the lights change.
+const float (&litMaterial(const FixedFunction& state))[materialVectors][4] {
+    Renderer& r = renderer;
+    float (&vectors)[materialVectors][4] = r.material;
+    if (r.materialRevision == state.materialRevision && r.materialLightingRevision == state.lightingRevision) {
+        return vectors;
+    }
+    r.materialRevision = state.materialRevision;
+    r.materialLightingRevision = state.lightingRevision;
+    const Material& m = state.material;
     for (int c = 0; c < 3; ++c) {
         float ambient = state.sceneAmbient[c];
         for (const Light& light : state.lights) {
@@ -281,41 +290,15 @@ void lightMaterial(const FixedFunction& state, const Material& m, float vectors[
     for (int i = 0; i < lightCount; ++i) {
         const Light& light = state.lights[i];
         const float on = light.enabled ? 1.0f : 0.0f;
-        float* diffuse = vectors[1 + 2 * i];
-        float* specular = vectors[2 + 2 * i];
         for (int c = 0; c < 3; ++c) {
-            diffuse[c] = m.diffuse[c] * light.diffuse[c] * on;
-            specular[c] = m.specular[c] * light.specular[c] * on;
-        }
-        diffuse[3] = m.shininess;
-        specular[3] = 0.0f;
-    }
-}
-
-// The materials of a frame live in a small palette, so that a draw that
-// switches between a handful of them sends none.
-int materialSlot(const FixedFunction& state) {
-    Renderer& r = renderer;
-    if (r.materialRevision == state.materialRevision) {
-        return r.materialSlot;
-    }
-    r.materialRevision = state.materialRevision;
-    for (int i = 0; i < r.paletteUsed; ++i) {
-        if (std::memcmp(&r.palette[i], &state.material, sizeof(Material)) == 0) {
-            return r.materialSlot = i;
+            vectors[1 + 2 * i][c] = m.diffuse[c] * light.diffuse[c] * on;
+            vectors[2 + 2 * i][c] = m.specular[c] * light.specular[c] * on;
         }
     }
-    const int slot = r.paletteNext;
-    r.paletteNext = (r.paletteNext + 1) % paletteSize;
-    r.paletteUsed = r.paletteUsed < paletteSize ? r.paletteUsed + 1 : paletteSize;
-    r.palette[slot] = state.material;
-    float vectors[vectorsPerMaterial][4];
-    lightMaterial(state, state.material, vectors);
-    emscripten_glUniform4fv(r.materials + slot * vectorsPerMaterial, vectorsPerMaterial, &vectors[0][0]);
-    return r.materialSlot = slot;
+    return vectors;
 }
 
-void sendDraw(int slot) {
+void sendDraw(const FixedFunction& state) {
     const float* m = currentModelview();
     float normal[3][3];
     normalMatrix(m, normal);
@@ -330,7 +313,8 @@ void sendDraw(int slot) {
         vectors[3 + row][2] = normal[row][2];
         vectors[3 + row][3] = 0.0f;
     }
-    vectors[5][3] = static_cast<float>(slot);
+    vectors[3][3] = state.material.shininess;
+    std::memcpy(vectors[transformVectors], litMaterial(state), sizeof(float) * materialVectors * 4);
     emscripten_glUniform4fv(renderer.draw, drawVectors, &vectors[0][0]);
 }
 
@@ -342,9 +326,6 @@ bool startRenderer() {
     // Nothing sent yet: revisions that no state has.
     r.sent.projectionRevision = ~0u;
     r.sent.lightingRevision = ~0u;
-    r.paletteUsed = 0;
-    r.paletteNext = 0;
-    r.materialRevision = ~0u;
     if (!makeProgram()) {
         return false;
     }
@@ -403,7 +384,7 @@ void drawMesh(const Mesh& mesh) {
     sendViewport(state);
     sendProjection(state);
     sendLighting(state);
-    sendDraw(materialSlot(state));
+    sendDraw(state);
     emscripten_glDrawElements(GL_TRIANGLES, shape->indexCount, GL_UNSIGNED_SHORT,
                               reinterpret_cast<const void*>(shape->firstIndex * sizeof(std::uint16_t)));
 }
