@@ -69,6 +69,9 @@ row "web script per frame, ours / the emulation" "$(mean_of script_ms ours "") /
   "ms, median of the animation-frame callbacks (means $(mean_of script_mean_ms ours "") / $(mean_of script_mean_ms theirs ""))"
 row "web script per frame on two cores, ours / the emulation" \
   "$(mean_of script_ms ours two-cores) / $(mean_of script_ms theirs two-cores)" "ms, median"
+row "Chromium's GPU process CPU time per frame, ours / the emulation" \
+  "$(mean_of gpu_cpu_ms ours "") / $(mean_of gpu_cpu_ms theirs "")" \
+  "ms at 60 Hz, all its threads (SwiftShader's wait for work by spinning, so this is more than the work)"
 row "WebGL calls per frame, ours / the emulation" "$(field calls "${result[ours//1]}") / $(field calls "${result[theirs//1]}")" \
   "counted over 60 frames of the fixed frame"
 uploads() { echo "$(field uploads "${result[$1//1]}") uploads, $(field upload_bytes "${result[$1//1]}") bytes"; }
