@@ -9,10 +9,5 @@ source "$here/../window/lib.sh"
 source "$here/lib.sh"
 
 play context-loss
-as_ppm before
-as_ppm restored
-read -r rows _ < <(probe clusters green "$WORK/restored.ppm" y)
-[ "$rows" -eq 5 ] || fail "$rows rows of saucers after the restore"
-changed=$(probe diff "$WORK/before.ppm" "$WORK/restored.ppm")
-[ "$changed" -eq 0 ] || fail "the restored frame differs from the last one before in $changed pixels"
+same_pictures before restored "the restored frame against the last one before the loss"
 echo "restored: the same picture as before the loss, 5 rows of saucers"

@@ -8,7 +8,5 @@ source "$here/../window/lib.sh"
 source "$here/lib.sh"
 
 play fullscreen
-as_ppm fullscreen
-read -r rows _ < <(probe clusters green "$WORK/fullscreen.ppm" y)
-[ "$rows" -eq 5 ] || fail "$rows rows of saucers in fullscreen"
+five_rows fullscreen "in fullscreen"
 echo "fullscreen: 5 rows of saucers on the whole screen"

@@ -21,3 +21,22 @@ offline_play() {
   node --experimental-websocket --no-warnings "$web_dir/offline.mjs" "$SAUCERS_WEB_SITE" "$WORK" "$1" ||
     fail "the page in Chromium ($1)"
 }
+
+# five_rows NAME WHERE: fails unless $WORK/NAME.png shows the fleet's five
+# rows of saucers; leaves $WORK/NAME.ppm.
+five_rows() {
+  as_ppm "$1"
+  local rows
+  read -r rows _ < <(probe clusters green "$WORK/$1.ppm" y)
+  [ "$rows" -eq 5 ] || fail "$2: $rows rows of saucers"
+}
+
+# same_pictures A B WHAT: fails unless $WORK/A.png and $WORK/B.png are the
+# same picture of the fleet, pixel for pixel within the probe's tolerance.
+same_pictures() {
+  as_ppm "$1"
+  five_rows "$2" "$3"
+  local changed
+  changed=$(probe diff "$WORK/$1.ppm" "$WORK/$2.ppm")
+  [ "$changed" -eq 0 ] || fail "$3: $changed pixels differ"
+}

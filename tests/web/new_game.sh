@@ -7,10 +7,5 @@ source "$here/../window/lib.sh"
 source "$here/lib.sh"
 
 play new-game
-as_ppm start
-as_ppm fresh
-read -r rows _ < <(probe clusters green "$WORK/fresh.ppm" y)
-[ "$rows" -eq 5 ] || fail "$rows rows of saucers in the new game"
-changed=$(probe diff "$WORK/start.ppm" "$WORK/fresh.ppm")
-[ "$changed" -eq 0 ] || fail "the new game's start differs from a fresh page's in $changed pixels"
+same_pictures start fresh "the new game's start against a fresh page's"
 echo "new game: the start picture of a fresh page"

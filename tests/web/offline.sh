@@ -9,9 +9,7 @@ source "$here/../window/lib.sh"
 source "$here/lib.sh"
 
 offline_play offline
-as_ppm fired
-read -r rows _ < <(probe clusters green "$WORK/fired.ppm" y)
-[ "$rows" -eq 5 ] || fail "offline, $rows rows of saucers"
+five_rows fired offline
 shots=$(probe count red "$WORK/fired.ppm")
 [ "$shots" -gt 0 ] || fail "offline, no shots drawn after space"
 echo "offline: 5 rows of saucers, $shots red pixels of shots after space"
