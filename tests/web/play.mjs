@@ -38,6 +38,9 @@
 //       the page's fullscreen button, and the same button back: the canvas
 //       fills the screen at its pixel ratio, then the page as before;
 //       fullscreen.png of the screen.
+//   node --experimental-websocket play.mjs SITE OUT lost-game
+//       the game left alone until the fleet lands: the page offers a New
+//       game under the end message; lost.png.
 //   node --experimental-websocket play.mjs SITE OUT new-game
 //       start.png, the second frame of the page; then play, Escape, and the
 //       page's New game button: fresh.png, the second frame of the new game.
@@ -50,7 +53,7 @@ import { setTimeout as sleep } from 'node:timers/promises';
 
 const [site, out, mode] = process.argv.slice(2);
 const modes = ['first-frame', 'keys', 'sound', 'context-loss', 'pixel-ratio', 'no-webgl', 'touch', 'gamepad', 'fullscreen',
-  'new-game'];
+  'lost-game', 'new-game'];
 if (!site || !out || !modes.includes(mode)) {
   console.error(`usage: play.mjs SITE OUT ${modes.join('|')}`);
   process.exit(2);
@@ -464,6 +467,17 @@ async function fullscreen(page, server) {
   console.log(`fullscreen: the canvas ${full.css.join('x')} CSS px, a buffer of ${full.buffer.join('x')} at ratio ${full.ratio}; back to ${back.css.join('x')}`);
 }
 
+// Left alone, the fleet lands after some 4,600 steps, 77 s at 60 a second.
+async function lostGame(page, server) {
+  await openGame(page, server.url, 2);
+  const text = () => page.evaluate("document.getElementById('hud').textContent");
+  await waitFor('the game to be lost', async () => (await text()) === 'You lost. Press ESC to exit', 500);
+  const button = await page.evaluate("getComputedStyle(document.getElementById('new-game')).display");
+  if (button === 'none') throw new Error('no New game once the game was lost');
+  await page.screenshotPage(join(out, 'lost.png'));
+  console.log(`lost game: "${await text()}" and a New game button after ${(await counts(page)).steps} steps`);
+}
+
 // The page's first two frames, held: the start picture, the same for every
 // fresh load.
 async function startPicture(page, path) {
@@ -497,4 +511,4 @@ async function newGame(page, server) {
 // page let through would scroll it.
 await runScenario(site, { width: 1280, height: mode === 'keys' ? 800 : 1000, flags: mode === 'no-webgl' ? ['--disable-webgl'] : [] },
   { 'first-frame': firstFrame, keys, sound, 'context-loss': contextLoss, 'pixel-ratio': pixelRatio, 'no-webgl': noWebGL,
-    touch, gamepad, fullscreen, 'new-game': newGame }[mode]);
+    touch, gamepad, fullscreen, 'lost-game': lostGame, 'new-game': newGame }[mode]);
