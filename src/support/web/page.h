@@ -18,7 +18,8 @@ int saucersContextIsSoftware();
 void saucersWatchCanvas();
 void saucersSetCanvasSize(int width, int height);
 
-// The pointer on the canvas, and the animation frames, from now on.
+// The pointer on the canvas, the page's own controls (page_controls.js) and
+// the animation frames, from now on.
 void saucersStartFrames();
 
 // The frame's line of text over the canvas: its left end and baseline and
