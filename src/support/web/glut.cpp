@@ -147,6 +147,9 @@ void glutInitWindowSize(int width, int height) {
 }
 
 int glutCreateWindow(const char*) {
+    // The drawing buffer starts at the size asked for, whatever the page's
+    // markup says, so that a resize compares with what the canvas has.
+    saucersSetCanvasSize(window.width, window.height);
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.alpha = EM_FALSE;
