@@ -14,7 +14,8 @@
 //       reset.png after a right click;
 //       then Escape, and ended.png of the whole page.
 //   node --experimental-websocket play.mjs SITE OUT context-loss
-//       before.png, then the context lost for a while: no frame and no step;
+//       before.png, then the context lost for a while: no frame and no step,
+//       and the page says why the picture is gone;
 //       restored.png, the first frame after it comes back, of the same
 //       game state (steps held for both pictures); then the game goes on.
 //   node --experimental-websocket play.mjs SITE OUT pixel-ratio
@@ -193,6 +194,8 @@ async function contextLoss(page, server) {
   if (still.frames !== lost.frames || still.steps !== lost.steps) {
     throw new Error(`while lost: ${still.frames - lost.frames} frames and ${still.steps - lost.steps} steps`);
   }
+  const noteShown = () => page.evaluate("getComputedStyle(document.querySelector('.lost-note')).display !== 'none'");
+  if (!(await noteShown())) throw new Error('while lost the page does not say why the picture is gone');
   await hold(page, true);
   await page.allowFrames(0);
   await page.evaluate('loser.restoreContext()');
@@ -201,6 +204,7 @@ async function contextLoss(page, server) {
     return (await counts(page)).frames > still.frames;
   });
   await page.screenshotCanvas(join(out, 'restored.png'));
+  if (await noteShown()) throw new Error('the note of the lost picture stays after the restore');
   await hold(page, false);
   await page.allowFrames(null);
   await afterFrames(page, 10);

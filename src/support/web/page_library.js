@@ -78,6 +78,8 @@ mergeInto(LibraryManager.library, {
       window.addEventListener('resize', function () { saucersPage.reportSize(null); });
     }
     saucersPage.ratio = devicePixelRatio;
+    canvas.addEventListener('webglcontextlost', function () { document.body.classList.add('context-lost'); });
+    canvas.addEventListener('webglcontextrestored', function () { document.body.classList.remove('context-lost'); });
   },
 
   saucersSetCanvasSize: function (width, height) {
