@@ -48,7 +48,7 @@
 //
 // Fails on any console message or uncaught exception, and when Escape does
 // not end the game with the page saying so.
-import { nextLoad, openGame, runScenario, waitFor } from './browser.mjs';
+import { navigate, nextLoad, openGame, runScenario, waitFor } from './browser.mjs';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 
@@ -271,7 +271,8 @@ async function pixelRatio(page, server) {
 }
 
 async function noWebGL(page, server) {
-  await page.send('Page.navigate', { url: server.url });
+  // Asked before the load, the old document may still be the one answering.
+  await navigate(page, server.url);
   await waitFor('the page to say it needs WebGL', () =>
     page.evaluate("getComputedStyle(document.getElementById('no-webgl')).display !== 'none'"));
   const shown = await page.evaluate(`({ text: document.getElementById('no-webgl').textContent.replace(/\\s+/g, ' ').trim(),
