@@ -18,8 +18,8 @@ hidden_seconds=2
 # Generous: a held game sleeps at about 0.00 cores, a racing one uses 1.
 max_held_cores=0.2
 # A paced game keeps about 60 here; catching up after the hold would show
-# as a burst at the renderer's unpaced rate, well above the top.
-min_fps=30
+# as a burst at the renderer's unpaced rate, well above the top. A busy
+# machine draws fewer, so the floor is half the rate seen before the hold.
 max_fps=70
 
 HELPER_PID=
@@ -57,8 +57,13 @@ top_row() {
 
 is_viewable() { xwininfo -id "$WID" | grep -q 'Map State: IsViewable'; }
 is_hidden() { ! is_viewable; }
+minimized() { wm_state_is Iconic && is_hidden; }
 covered() { grep -qx covered "$WORK/cover.out"; }
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+# The window manager sets WM_STATE once it has taken the window over; a
+# minimize asked for before that is lost, and its reparenting unmaps the
+# window for a moment, which can pass for a minimize done.
+wm_state_is() { xprop -id "$WID" WM_STATE 2>/dev/null | grep -q "window state: $1"; }
 drawing_again() {
   read_counts now
   [ "$(frames_between held now)" -gt 0 ]
@@ -67,7 +72,11 @@ drawing_again() {
 hide() {
   case $method in
     unmap) xdotool windowunmap --sync "$WID" ;;
-    minimize) xdotool windowminimize --sync "$WID" ;;
+    minimize)
+      wait_for wm_state_is Normal || fail "openbox did not take the window over"
+      xdotool windowminimize "$WID"
+      wait_for minimized || fail "the window was not minimized"
+      ;;
     cover)
       "$SAUCERS_COVER" >"$WORK/cover.out" 2>&1 &
       HELPER_PID=$!
@@ -107,6 +116,11 @@ esac
 game_start SAUCERS_FPS= SAUCERS_SOUND=0 ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0 \
   LD_PRELOAD="$SAUCERS_FRAME_COUNTER" SAUCERS_COUNT_FILE="$WORK/counts"
 wait_for window_drawn "$WORK/start.ppm" || fail "nothing drawn"
+read_counts start
+sleep 1
+read_counts shown
+shown_fps=$(per_second "$(frames_between start shown)" start shown)
+echo "$method: in view: $shown_fps frames/s"
 
 # Frozen, the picture is the game's last frame and the counts stand still.
 game_freeze
@@ -143,7 +157,8 @@ back_steps=$(steps_between back later)
 fps=$(per_second "$back_frames" back later)
 echo "$method: first second back: $back_frames frames, $back_steps steps, $fps frames/s"
 above "$fps" "$max_fps" && fail "$fps frames/s after the window came back: catching up"
-above "$min_fps" "$fps" && fail "$fps frames/s after the window came back, not about 60"
+above "$(awk -v f="$shown_fps" 'BEGIN { print f / 2 }')" "$fps" &&
+  fail "$fps frames/s after the window came back, against $shown_fps before it went"
 [ $((back_steps - back_frames)) -ge -1 ] && [ $((back_steps - back_frames)) -le 1 ] ||
   fail "$back_steps steps for $back_frames frames"
 
