@@ -130,8 +130,14 @@ read -r before_x spacing < <(top_row "$WORK/before.ppm")
 hide
 [ "$method" = cover ] || is_hidden || fail "the window is still viewable after $method"
 game_thaw
-# Let the game take the news, then watch it.
-sleep 0.5
+# Let the game take the news, then watch it: on a busy machine the news
+# can take longer than the usual half second, but a held game is still by 5 s.
+for _ in $(seq 10); do
+  read_counts held
+  sleep 0.5
+  read_counts settled
+  [ "${posts[held]}" != "${posts[settled]}" ] || break
+done
 read_counts held
 sleep "$hidden_seconds"
 read_counts hidden
