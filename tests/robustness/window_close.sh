@@ -20,6 +20,14 @@ xvfb_start
 # Sound off: without a device the game says so in a line of its own.
 game_start "${sanitizer_env[@]}" SAUCERS_SOUND=0
 game_keys d space Left 2>/dev/null
+# The game's writes to a dead connection must fail, not raise SIGPIPE: an
+# end by that signal is silent, and comes only when the kill meets a write.
+case $method in
+  kill | server)
+    ignored=$(awk '$1 == "SigIgn:" { print $2 }' "/proc/$GAME_PID/status")
+    (((16#$ignored >> 12) & 1)) || fail "SIGPIPE would end the game (ignored signals: $ignored)"
+    ;;
+esac
 case $method in
   delete) "$SEND_CLOSE_BIN" "$WID" ;;
   destroy) xdotool windowclose "$WID" ;;

@@ -5,6 +5,7 @@
 #include "support/desktop/server_loss.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,10 +17,10 @@ namespace support {
 namespace {
 
 // A server killed or shut down, or a client killed by it, shows as EPIPE
-// or ECONNRESET, or as EAGAIN from the last non-blocking read, with events
-// perhaps still unread: the connection is simply gone. Anything else is a
-// fault worth its name.
-bool connectionGone(int error) { return error == EPIPE || error == ECONNRESET || error == EAGAIN; }
+// or ECONNRESET, as EAGAIN from the last non-blocking read, or as no error
+// at all when the end of the stream was read or the failed write was long
+// ago: the connection is simply gone. Anything else is a fault worth its name.
+bool connectionGone(int error) { return error == 0 || error == EPIPE || error == ECONNRESET || error == EAGAIN; }
 
 int endProcess(Display* display) {
     const int error = errno;
@@ -34,6 +35,11 @@ int endProcess(Display* display) {
 
 }  // namespace
 
-void endOnLostServer() { XSetIOErrorHandler(endProcess); }
+void endOnLostServer() {
+    // A write to a connection the server has closed raises SIGPIPE, which
+    // would end the process silently before Xlib could see the error.
+    std::signal(SIGPIPE, SIG_IGN);
+    XSetIOErrorHandler(endProcess);
+}
 
 }  // namespace support
