@@ -3,7 +3,8 @@
 // never waits for the open, and exit waits for the close only a short while.
 // The thread opens and prepares the device, then waits for exit and closes
 // it. Exit leaves behind a thread still opening, or one that does not close
-// in time, and a device that opens after exit began is never used.
+// in time, and then ends the process at once; a device that opens after exit
+// began is never used.
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -71,9 +72,10 @@ void runDevice() {
     markClosed();
 }
 
-// Whether the rest of an exit may run: not while the thread is stuck in
-// closing the device, whose own buffered writes (the wave driver's file)
-// exit would flush, and wait on too.
+// Whether the rest of an exit may run. Not while the thread is still in
+// the sound library's open: the library's own clean-up at exit would free
+// what the open is using. Nor while it is stuck in closing the device, whose
+// own buffered writes (the wave driver's file) exit would flush, and wait on.
 bool finish() {
     std::unique_lock<std::mutex> hold(device.lock);
     device.exiting = true;
@@ -81,7 +83,7 @@ bool finish() {
     if (device.stage == Stage::opening) {
         hold.unlock();
         device.thread.detach();
-        return true;
+        return false;
     }
     const bool closed = device.changed.wait_for(hold, closeWait, [] { return device.stage == Stage::closed; });
     hold.unlock();
@@ -100,6 +102,7 @@ void finishAtQuickExit() { finish(); }
 // on_exit, unlike atexit, gives the status to end with at once.
 void finishAtExit(int status, void*) {
     if (!finish()) {
+        std::fflush(stdout);
         _exit(status);
     }
 }

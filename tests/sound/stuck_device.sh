@@ -5,7 +5,7 @@
 #   play   a reader takes the sound for a moment and then stops, so the
 #          device's writes, and with them its close, wait for ever
 # The game plays on, and each way of ending it ($2) still ends the process
-# at once:
+# at once, without the libraries' clean-up running under the stuck thread:
 #   escape  Escape: status 0
 #   close   WM_DELETE_WINDOW, as a window manager's close button: status 0
 #   server  the X server killed: status 1 and its one line
@@ -16,6 +16,7 @@ method=${2:?usage: stuck_device.sh open|play escape|close|server}
 source "$here/../window/lib.sh"
 source "$here/../robustness/window_checks.sh"
 : "${SEND_CLOSE_BIN:?SEND_CLOSE_BIN must name the send_close helper}"
+: "${SAUCERS_EXIT_MARKER_LIB:?SAUCERS_EXIT_MARKER_LIB must name the exit marker library}"
 
 # A hung process never ends; one that ends does so within half a second.
 end_seconds=5
@@ -37,7 +38,12 @@ if [ "$stage" = play ]; then
   cat "$fifo" >/dev/null &
   READER_PID=$!
 fi
-game_start "${sanitizer_env[@]}" "ALSOFT_CONF=$WORK/stuck.conf" ALSOFT_DRIVERS=wave SAUCERS_FPS=60
+# The marker is preloaded ahead of the sanitizer's runtime, which must be
+# told to allow it.
+marker=$WORK/clean-up.ran
+game_start "${sanitizer_env[@]}" "ASAN_OPTIONS=detect_leaks=0:exitcode=$sanitizer_exit:verify_asan_link_order=0" \
+  LD_PRELOAD="$SAUCERS_EXIT_MARKER_LIB" SAUCERS_EXIT_MARKER="$marker" \
+  "ALSOFT_CONF=$WORK/stuck.conf" ALSOFT_DRIVERS=wave SAUCERS_FPS=60
 wait_for window_drawn "$WORK/shot.ppm" || fail "nothing drawn"
 case $stage in
   open)
@@ -70,6 +76,7 @@ game_end "$end_seconds"
 took=$(awk -v a="$started" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.2f", b - a }')
 echo "$method with the device stuck in $stage: exit status $STATUS after $took s"
 expect_no_crash "$STATUS" "$WORK/game.out"
+[ ! -e "$marker" ] || fail "exit ran the libraries' clean-up with the device's thread stuck in $stage"
 case $method in
   escape | close)
     [ "$STATUS" -eq 0 ] || fail "exit status $STATUS: $(cat "$WORK/game.out")"
