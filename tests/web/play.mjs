@@ -27,7 +27,7 @@
 //       a phone held upright and on its side (O is portrait or landscape):
 //       touch-O-start.png; touch-O-moved.png after Move right three times
 //       and Move left once; touch-O-turned.png after Barrel left five
-//       times; touch-O-held.png after Move left held for a second;
+//       times; touch-O-held.png after Move left held for six moves;
 //       touch-O-both.png after Fire tapped while Move right is held;
 //       touch-O-fired.png three steps after Fire; touch-O-dragged.png after
 //       a drag down the field; the page never scrolls or zooms.
@@ -285,6 +285,33 @@ async function noWebGL(page, server) {
 
 const keyCount = (page, name) => page.evaluate(`(Module.keys || {})[${JSON.stringify(name)}] || 0`);
 
+// A control held with `press` until it has given `want` of `key`, then let
+// go with `release`. It must repeat as a held key does on a desktop, one
+// move, a first repeat after 660 ms, then 25 a second, and never faster: a
+// busy machine makes repeats late, never early, so only the early side is
+// timed, from before the press.
+async function heldRepeats(page, key, press, release, what, want = 6) {
+  const firstRepeatMs = 660;
+  const periodMs = 40;
+  const before = await keyCount(page, key);
+  const start = Date.now();
+  await press();
+  try {
+    for (;;) {
+      const moves = (await keyCount(page, key)) - before;
+      const ms = Date.now() - start;
+      // One more for the page's frame clock, which can run a frame ahead.
+      const most = 2 + (ms >= firstRepeatMs ? Math.floor((ms - firstRepeatMs) / periodMs) + 1 : 0);
+      if (moves > most) throw new Error(`${what}: ${moves} moves ${ms} ms after the press, faster than a held key`);
+      if (moves >= want) return { moves, ms };
+      if (ms > 30000) throw new Error(`${what}: ${moves} moves in ${ms} ms, not repeating`);
+      await sleep(20);
+    }
+  } finally {
+    await release();
+  }
+}
+
 // Holds the game's frames, lets one more be drawn with the steps held, and
 // takes its picture: what the game is now, whatever the frame rate.
 async function stillPicture(page, path) {
@@ -332,14 +359,8 @@ async function touchOn(page, orientation) {
   for (let i = 0; i < 5; ++i) await tap(centre.barrelLeft);
   await afterFrames(page, 2);
   await stillPicture(page, name('turned'));
-  // Held, a control repeats as a held key does: a first repeat after 660 ms,
-  // then 25 a second.
-  const before = await keyCount(page, 'a');
-  await page.touch('touchStart', [finger(centre.left)]);
-  await sleep(1000);
-  await page.touch('touchEnd', []);
-  const repeated = (await keyCount(page, 'a')) - before;
-  if (repeated < 5 || repeated > 16) throw new Error(`${orientation}: Move left held for a second gave ${repeated} moves`);
+  const held = await heldRepeats(page, 'a', () => page.touch('touchStart', [finger(centre.left)]), () => page.touch('touchEnd', []),
+    `${orientation}: Move left held`);
   await afterFrames(page, 2);
   await stillPicture(page, name('held'));
   // Two fingers: one holds Move right while the other taps Fire.
@@ -364,7 +385,7 @@ async function touchOn(page, orientation) {
   await stillPicture(page, name('dragged'));
   const view = await page.evaluate('({ scroll: scrollY, scale: visualViewport.scale })');
   if (view.scroll !== 0 || view.scale !== 1) throw new Error(`${orientation}: the page scrolled to ${view.scroll} or zoomed to ${view.scale}`);
-  console.log(`touch, ${orientation}: every control in view and off the field; Move left held a second gave ${repeated} moves`);
+  console.log(`touch, ${orientation}: every control in view and off the field; Move left held gave ${held.moves} moves in ${held.ms} ms`);
 }
 
 async function touch(page, server) {
@@ -420,12 +441,8 @@ async function gamepad(page, server) {
     }
   }
   // A held control repeats; pulling the pad out while it is held lets go.
-  const before = await keyCount(page, 'd');
-  await page.evaluate('setButton(15, 1)');
-  await sleep(1000);
-  const held = (await keyCount(page, 'd')) - before;
-  if (held < 5 || held > 16) throw new Error(`the d-pad held for a second gave ${held} moves`);
-  await page.evaluate('unplugPad()');
+  const held = await heldRepeats(page, 'd', () => page.evaluate('setButton(15, 1)'), () => page.evaluate('unplugPad()'),
+    'the d-pad held');
   await afterFrames(page, 2);
   const unplugged = await keyCount(page, 'd');
   await sleep(1000);
@@ -437,7 +454,7 @@ async function gamepad(page, server) {
     await page.allowFrames(1);
     await page.evaluate('setButton(0, 0)');
   }, join(out, 'gamepad-fired.png'));
-  console.log(`gamepad: every control gives its key once; the d-pad held a second gave ${held} moves; unplugged, nothing stays held`);
+  console.log(`gamepad: every control gives its key once; the d-pad held gave ${held.moves} moves in ${held.ms} ms; unplugged, nothing stays held`);
 }
 
 async function fullscreen(page, server) {

@@ -43,7 +43,7 @@ for orientation in portrait landscape; do
   [ $((tx0 + tx1)) -le $((bx0 + bx1 - 3)) ] || fail "$orientation: Barrel left moved the barrel from x=$bx0..$bx1 to $tx0..$tx1"
   held=$(centre_of "$(shot held)")
   [ $((moved - held)) -ge $((5 * unit - 4)) ] ||
-    fail "$orientation: Move left held for a second moved the cannon $((moved - held)) px, a body is $unit"
+    fail "$orientation: Move left held for six moves moved the cannon $((moved - held)) px, a body is $unit"
   both=$(centre_of "$(shot both)")
   [ "$both" -gt "$held" ] || fail "$orientation: Move right held with a second finger on Fire did not move the cannon"
   [ "$(probe count red "$(shot fired)")" -gt 0 ] || fail "$orientation: no shots after Fire"
