@@ -4,8 +4,10 @@
 # Leak checking is off: at exit the sanitizer reports blocks that the GL
 # driver still holds after it has been unloaded, which no suppression can name.
 # Sanitizer errors exit with a status of their own, apart from Xlib's 1.
+# A test may preload a library of its own ahead of the sanitizer's runtime.
 sanitizer_exit=99
-sanitizer_env=("ASAN_OPTIONS=detect_leaks=0:exitcode=$sanitizer_exit" "UBSAN_OPTIONS=exitcode=$sanitizer_exit:print_stacktrace=1")
+sanitizer_env=("ASAN_OPTIONS=detect_leaks=0:exitcode=$sanitizer_exit:verify_asan_link_order=0"
+  "UBSAN_OPTIONS=exitcode=$sanitizer_exit:print_stacktrace=1")
 
 game_alive() {
   local state

@@ -38,11 +38,8 @@ if [ "$stage" = play ]; then
   cat "$fifo" >/dev/null &
   READER_PID=$!
 fi
-# The marker is preloaded ahead of the sanitizer's runtime, which must be
-# told to allow it.
 marker=$WORK/clean-up.ran
-game_start "${sanitizer_env[@]}" "ASAN_OPTIONS=detect_leaks=0:exitcode=$sanitizer_exit:verify_asan_link_order=0" \
-  LD_PRELOAD="$SAUCERS_EXIT_MARKER_LIB" SAUCERS_EXIT_MARKER="$marker" \
+game_start "${sanitizer_env[@]}" LD_PRELOAD="$SAUCERS_EXIT_MARKER_LIB" SAUCERS_EXIT_MARKER="$marker" \
   "ALSOFT_CONF=$WORK/stuck.conf" ALSOFT_DRIVERS=wave SAUCERS_FPS=60
 wait_for window_drawn "$WORK/shot.ppm" || fail "nothing drawn"
 case $stage in
