@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -7,8 +8,10 @@
 
 namespace {
 
+using support::maxStepsPerFrame;
 using support::StepHold;
-using support::stepDue;
+using support::stepPeriodMs;
+using support::stepsDue;
 
 // Frame times of a display at `hertz`, each moved by up to `jitterMs` either
 // way (a fixed pseudo-random sequence), for `seconds` of page time.
@@ -24,48 +27,79 @@ std::vector<double> frameTimes(double hertz, double jitterMs, double seconds, do
     return times;
 }
 
-int stepsOver(StepHold& hold, const std::vector<double>& times) {
+struct Frames {
     int steps = 0;
+    int fewest = 1 << 30;  // in one frame
+    int most = 0;
+    std::vector<int> perFrame;
+};
+
+Frames run(StepHold& hold, const std::vector<double>& times) {
+    Frames r;
     for (const double t : times) {
-        steps += stepDue(hold, t) ? 1 : 0;
+        const int n = stepsDue(hold, t);
+        r.steps += n;
+        r.fewest = std::min(r.fewest, n);
+        r.most = std::max(r.most, n);
+        r.perFrame.push_back(n);
     }
-    return steps;
+    return r;
 }
 
-TEST(StepHold, SixtyStepsASecondOnDisplaysAtSixtyHertzOrFaster) {
-    struct Case {
-        double hertz;
-        double jitterMs;
-    } cases[] = {{61, 2},  {75, 0},  {90, 1},  {120, 0}, {120, 2},
-                 {144, 0}, {144, 1.5}, {165, 1}, {240, 1}, {240, 1.9}};
-    constexpr double seconds = 10.0;
-    for (const Case& c : cases) {
+// Steps the game owes from the first frame to the last: real time.
+double realTimeSteps(const std::vector<double>& times) { return 1.0 + (times.back() - times.front()) / stepPeriodMs; }
+
+struct Display {
+    double hertz;
+    double jitterMs;
+};
+
+TEST(StepHold, SixtyStepsASecondAndAtMostOneAFrameOnDisplaysFasterThanSixtyHertz) {
+    const Display displays[] = {{61, 2},  {75, 0},    {90, 1},  {120, 0}, {120, 2},
+                                {144, 0}, {144, 1.5}, {165, 1}, {240, 1}, {240, 1.9}};
+    for (const Display& d : displays) {
         StepHold hold;
-        const std::vector<double> times = frameTimes(c.hertz, c.jitterMs, seconds);
-        EXPECT_NEAR(stepsOver(hold, times), 600, 1) << c.hertz << " Hz, jitter " << c.jitterMs << " ms, "
-                                                    << times.size() << " frames";
+        const std::vector<double> times = frameTimes(d.hertz, d.jitterMs, 10.0);
+        const Frames r = run(hold, times);
+        EXPECT_NEAR(r.steps, 600, 1) << d.hertz << " Hz, jitter " << d.jitterMs << " ms";
+        EXPECT_EQ(r.most, 1) << d.hertz << " Hz, jitter " << d.jitterMs << " ms";
     }
 }
 
-// A frame that comes early after a late one still steps: at 57 frames a
-// second with a few milliseconds of jitter, a schedule on a fixed grid lost
-// one step in seven.
-TEST(StepHold, AStepForEveryFrameAtSixtyFramesASecondOrFewer) {
-    struct Case {
-        double hertz;
-        double jitterMs;
-    } cases[] = {{24, 0.5}, {30, 0.5}, {30, 12}, {50, 4}, {57, 0}, {57, 3}, {57, 4}, {59, 0.5}, {60, 0}, {60, 2},
-                 {60, 3.5}};
-    for (const Case& c : cases) {
+// Real time from 60 frames a second down to 15, steady or uneven, and a
+// step after every frame: a schedule on a fixed grid lost one step in seven
+// at 57 frames a second with a few milliseconds of jitter.
+TEST(StepHold, RealTimeAndAStepForEveryFrameFromSixtyDownToFifteenHertz) {
+    const Display displays[] = {{60, 0},   {60, 2},  {60, 3.5}, {59, 0.5}, {57, 0}, {57, 3}, {57, 4},
+                                {50, 4},   {45, 2},  {30, 0.5}, {30, 4},   {30, 12}, {24, 0.5}, {20, 0.5},
+                                {20, 3},   {20, 10}, {15, 0.5}, {15, 2},   {15, 8}};
+    for (const Display& d : displays) {
         StepHold hold;
-        const std::vector<double> times = frameTimes(c.hertz, c.jitterMs, 10.0);
-        EXPECT_EQ(stepsOver(hold, times), static_cast<int>(times.size())) << c.hertz << " Hz, jitter " << c.jitterMs
-                                                                           << " ms";
+        const std::vector<double> times = frameTimes(d.hertz, d.jitterMs, 10.0);
+        const Frames r = run(hold, times);
+        EXPECT_NEAR(r.steps, realTimeSteps(times), 1.0) << d.hertz << " Hz, jitter " << d.jitterMs << " ms";
+        EXPECT_GE(r.fewest, 1) << d.hertz << " Hz, jitter " << d.jitterMs << " ms";
+        EXPECT_LE(r.most, maxStepsPerFrame) << d.hertz << " Hz, jitter " << d.jitterMs << " ms";
+    }
+}
+
+// A steady display gets the same number of steps every frame after the first.
+TEST(StepHold, SteadySlowDisplaysStepEvenly) {
+    const struct {
+        double hertz;
+        int stepsPerFrame;
+    } cases[] = {{60, 1}, {30, 2}, {20, 3}, {15, 4}};
+    for (const auto& c : cases) {
+        StepHold hold;
+        const Frames r = run(hold, frameTimes(c.hertz, 0.5, 5.0));
+        for (std::size_t frame = 1; frame < r.perFrame.size(); ++frame) {
+            ASSERT_EQ(r.perFrame[frame], c.stepsPerFrame) << c.hertz << " Hz, frame " << frame;
+        }
     }
 }
 
 // Frames in pairs, a short interval after a long one, 57 a second on average.
-TEST(StepHold, AStepForEveryFrameWhenShortAndLongFramesAlternate) {
+TEST(StepHold, RealTimeWhenShortAndLongFramesAlternate) {
     StepHold hold;
     std::vector<double> times;
     double t = 1000.0;
@@ -73,33 +107,50 @@ TEST(StepHold, AStepForEveryFrameWhenShortAndLongFramesAlternate) {
         times.push_back(t += 30.0);
         times.push_back(t += 5.1);
     }
-    EXPECT_EQ(stepsOver(hold, times), static_cast<int>(times.size()));
+    const Frames r = run(hold, times);
+    EXPECT_NEAR(r.steps, realTimeSteps(times), 1.0);
+    EXPECT_GE(r.fewest, 1);
 }
 
-TEST(StepHold, TheFirstFrameStepsAndFasterFramesThenAlternate) {
-    StepHold hold;
-    // 120 Hz: the first frames use the step in hand, then every other frame.
-    const bool expected[] = {true, true, true, false, true, false, true, false, true, false};
-    for (int frame = 0; frame < 10; ++frame) {
-        EXPECT_EQ(stepDue(hold, 5000.0 + frame * (1000.0 / 120)), expected[frame]) << "frame " << frame;
+// Below 15 frames a second a frame may not take more: the game slows.
+TEST(StepHold, SlowerThanFifteenHertzTheGameSlows) {
+    const Display displays[] = {{14, 2}, {12, 2}, {10, 3}, {5, 10}, {1, 0}};
+    for (const Display& d : displays) {
+        StepHold hold;
+        const Frames r = run(hold, frameTimes(d.hertz, d.jitterMs, 10.0));
+        const std::vector<int> afterFirst(r.perFrame.begin() + 1, r.perFrame.end());
+        EXPECT_EQ(*std::min_element(afterFirst.begin(), afterFirst.end()), maxStepsPerFrame) << d.hertz << " Hz";
+        EXPECT_EQ(r.most, maxStepsPerFrame) << d.hertz << " Hz";
     }
 }
 
-TEST(StepHold, AStallIsFollowedBySixtyStepsASecondNotABurst) {
-    StepHold hold;
-    stepsOver(hold, frameTimes(144, 0, 2.0, 0.0));
-    // The tab was hidden for three seconds; at 144 Hz a catch-up would step
-    // every frame for a while.
-    const std::vector<double> after = frameTimes(144, 0, 1.0, 5000.0);
-    EXPECT_NEAR(stepsOver(hold, after), 60, 1);
+// A hidden tab, a frozen page, a long pause: however long, the first frame
+// back takes at most a frame's most steps, and from there the game goes on
+// as from a fresh start, with nothing to make up.
+TEST(StepHold, AStallOfAnyLengthIsFollowedByTheUsualPaceNotABurst) {
+    const Display displays[] = {{144, 1.5}, {60, 3}, {30, 8}, {20, 4}, {15, 2}, {10, 3}};
+    for (const double stallMs : {200.0, 2000.0, 600000.0}) {
+        for (const Display& d : displays) {
+            StepHold hold;
+            const std::vector<double> before = frameTimes(d.hertz, d.jitterMs, 2.0, 0.0);
+            run(hold, before);
+            const double backMs = before.back() + stallMs;
+            EXPECT_LE(stepsDue(hold, backMs), maxStepsPerFrame) << d.hertz << " Hz after " << stallMs << " ms";
+            StepHold fresh;
+            stepsDue(fresh, backMs);
+            std::vector<double> after = frameTimes(d.hertz, d.jitterMs, 2.0, backMs);
+            after.erase(after.begin());
+            EXPECT_EQ(run(hold, after).perFrame, run(fresh, after).perFrame) << d.hertz << " Hz after " << stallMs << " ms";
+        }
+    }
 }
 
 TEST(StepHold, AClockThatGoesBackEarnsNothing) {
     StepHold hold;
-    stepsOver(hold, frameTimes(120, 0, 1.0, 0.0));
+    run(hold, frameTimes(120, 0, 1.0, 0.0));
     int steps = 0;
     for (int frame = 0; frame < 100; ++frame) {
-        steps += stepDue(hold, 500.0) ? 1 : 0;
+        steps += stepsDue(hold, 500.0);
     }
     EXPECT_LE(steps, 2);
 }

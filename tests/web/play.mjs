@@ -64,13 +64,16 @@ const counts = (page) => page.evaluate('({ frames: Module.frames, steps: Module.
 
 // Shots start inside the saucers' bodies and the cannon's: the picture of
 // the frame drawn after three steps, when they have flown a unit and a half.
-// A frame's step is made after it.
+// The page may step several times a frame, so the steps are counted out.
 async function firedPicture(page, fire, path) {
   await page.allowFrames(0);
+  const before = await counts(page);
+  await page.evaluate('Module.stepBudget = 3');
   await fire();
-  const fired = await counts(page);
-  while ((await counts(page)).steps < fired.steps + 4) await page.allowFrames(1);
+  while ((await counts(page)).steps < before.steps + 3) await page.allowFrames(1);
+  await page.allowFrames(1);
   await page.screenshotCanvas(path);
+  await page.evaluate('delete Module.stepBudget');
   await page.allowFrames(null);
 }
 
@@ -257,14 +260,16 @@ async function pixelRatio(page, server) {
   }
   // The score stands in the same place at every ratio, and twice as far and
   // as large on the canvas twice as wide.
-  const near = (a, b) => a.every((v, i) => Math.abs(v - b[i]) <= 1);
+  const near = (a, b, pixels = 1) => a.every((v, i) => Math.abs(v - b[i]) <= pixels);
   for (const width of [640, 1280]) {
     for (const ratio of [2, 3]) {
       if (!near(seen[`${width}@${ratio}`], seen[`${width}@1`])) throw new Error(`the score at ${width} px moves at ratio ${ratio}`);
     }
   }
+  // The browser rounds the font's ascent and descent to whole pixels at
+  // each size: a pixel at 640 is two doubled.
   const doubled = seen['640@1'].map((v) => 2 * v);
-  if (!near(seen['1280@1'].slice(0, 2), doubled.slice(0, 2)) || Math.abs(seen['1280@1'][3] - doubled[3]) > 2) {
+  if (!near(seen['1280@1'].slice(0, 2), doubled.slice(0, 2), 2) || Math.abs(seen['1280@1'][3] - doubled[3]) > 2) {
     throw new Error(`the score at 1280 px (${seen['1280@1']}) is not where it is at 640 px, doubled (${doubled})`);
   }
   await page.send('Emulation.clearDeviceMetricsOverride');

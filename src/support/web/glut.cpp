@@ -1,8 +1,8 @@
 // GLUT on the page's canvas: the window is a WebGL context, the main loop the
 // browser's animation frames. Each frame runs a pending resize, the repeats
 // of held controls, the display and then, as in freeglut's loop, the idle
-// call, held to 60 steps a second by the step hold; while the context is
-// lost none of them runs. Keys come from the window, the pointer from the
+// call, as many times as keep the game at 60 steps a second (the step
+// hold); while the context is lost none of them runs. Keys come from the window, the pointer from the
 // canvas, and the page's own controls (touch, gamepads) arrive as the keys
 // that do the same.
 #include <GL/glut.h>
@@ -212,9 +212,11 @@ int glutGet(GLenum what) {
     return 0;
 }
 
-// One animation frame; returns the number of steps made, 0 or 1. `stepsHeld`
-// is the page's hook for measuring one frame over and over.
-EMSCRIPTEN_KEEPALIVE int saucersFrame(double timeMs, int stepsHeld) {
+// One animation frame; returns the number of steps made after its display,
+// up to maxStepsPerFrame. A `stepLimit` of 0 or more is the page's hook for
+// tests and benchmarks (a frame drawn over and over, a picture after a
+// given number of steps); -1 leaves the steps to the step hold.
+EMSCRIPTEN_KEEPALIVE int saucersFrame(double timeMs, int stepLimit) {
     if (window.ended || window.contextLost || !callbacks.display) {
         return 0;
     }
@@ -228,11 +230,17 @@ EMSCRIPTEN_KEEPALIVE int saucersFrame(double timeMs, int stepsHeld) {
     window.redisplayPending = false;
     window.frameDrawn = false;
     callbacks.display();
-    if (!window.frameDrawn || !callbacks.idle || stepsHeld || !stepDue(window.stepHold, timeMs)) {
+    if (!window.frameDrawn || !callbacks.idle || stepLimit == 0) {
         return 0;
     }
-    callbacks.idle();
-    return 1;
+    int steps = stepsDue(window.stepHold, timeMs);
+    if (stepLimit > 0 && steps > stepLimit) {
+        steps = stepLimit;
+    }
+    for (int step = 0; step < steps; ++step) {
+        callbacks.idle();
+    }
+    return steps;
 }
 
 EMSCRIPTEN_KEEPALIVE void saucersCanvasResized(int deviceWidth, int deviceHeight) {

@@ -114,7 +114,12 @@ mergeInto(LibraryManager.library, {
         saucersPage.reportSize(null);
       }
       saucersControls.pollGamepads();
-      Module.steps = (Module.steps || 0) + _saucersFrame(time, Module.stepsHeld ? 1 : 0);
+      // Tests and benchmarks hold the steps, or give the game a number of them.
+      var budget = Module.stepBudget;
+      var limit = Module.stepsHeld ? 0 : typeof budget === 'number' ? Math.max(0, budget) : -1;
+      var steps = _saucersFrame(time, limit);
+      if (typeof budget === 'number') Module.stepBudget = budget - steps;
+      Module.steps = (Module.steps || 0) + steps;
     }
     window.requestAnimationFrame(frame);
   },

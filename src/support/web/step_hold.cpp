@@ -1,39 +1,48 @@
 #include "support/web/step_hold.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace support {
 
 namespace {
 
-// Time earns steps; each step spends one. Credit is kept for one step
-// beyond the one in hand, so that a frame that comes early after a late one
-// still steps, while after a stall (a hidden tab) at most one extra step
-// follows, never a burst.
-constexpr double maxCredit = 2.0;
+// Time earns steps; each step spends one. What a late frame earns beyond
+// what a frame may spend is kept for one step more, so that uneven frames
+// near 15 a second still make 60 steps; a frame later than that is a stall
+// (a hidden tab, a long pause), after which the game takes up its pace
+// again rather than catching up.
+constexpr double maxCarry = 1.0;
+// A frame at 60 a second or fewer that comes early still steps, the game
+// running up to a step ahead, so that no frame shows the same picture twice.
+constexpr double maxLead = 1.0;
 // Frame times are rounded, and a frame that comes a hair early for its step
 // must not lose it.
 constexpr double roundingAllowance = 0.02;
 
 }  // namespace
 
-bool stepDue(StepHold& hold, double nowMs) {
+int stepsDue(StepHold& hold, double nowMs) {
     if (!hold.started) {
         hold.started = true;
         hold.lastFrameMs = nowMs;
-        hold.credit = maxCredit - 1.0;
-        return true;
+        hold.credit = 0.0;
+        return 1;
     }
     // A clock that went back earns nothing, now or when it comes forward again.
     if (nowMs > hold.lastFrameMs) {
-        hold.credit = std::min(maxCredit, hold.credit + (nowMs - hold.lastFrameMs) / stepPeriodMs);
+        const double earned = (nowMs - hold.lastFrameMs) / stepPeriodMs;
         hold.lastFrameMs = nowMs;
+        const bool stalled = earned > maxStepsPerFrame + maxCarry;
+        hold.credit = stalled ? maxStepsPerFrame : std::min(hold.credit + earned, maxStepsPerFrame + maxCarry);
     }
-    if (hold.credit < 1.0 - roundingAllowance) {
-        return false;
+    int steps = static_cast<int>(std::floor(hold.credit + roundingAllowance));
+    if (steps < 1 && hold.credit + roundingAllowance >= 1.0 - maxLead) {
+        steps = 1;
     }
-    hold.credit -= 1.0;
-    return true;
+    steps = std::clamp(steps, 0, maxStepsPerFrame);
+    hold.credit -= steps;
+    return steps;
 }
 
 }  // namespace support

@@ -7,6 +7,9 @@ namespace support {
 
 constexpr double stepsPerSecond = 60.0;
 constexpr double stepPeriodMs = 1000.0 / stepsPerSecond;
+// Enough for 60 steps a second down to 15 frames a second; below that the
+// game slows rather than jumping.
+constexpr int maxStepsPerFrame = 4;
 
 struct StepHold {
     double credit = 0.0;  // in steps
@@ -14,9 +17,10 @@ struct StepHold {
     bool started = false;
 };
 
-// Whether the frame drawn at `nowMs` is followed by a game step: at most one
-// per frame, 60 a second on a faster display, one for every frame on a
-// display at 60 frames a second or fewer, however unevenly they come.
-bool stepDue(StepHold& hold, double nowMs);
+// How many game steps follow the frame drawn at `nowMs`: 60 a second
+// whatever the frame rate from 15 to 60 frames a second, steady or uneven,
+// at least one for every such frame; at most one a frame on a faster
+// display, and at most maxStepsPerFrame on any, a stall included.
+int stepsDue(StepHold& hold, double nowMs);
 
 }  // namespace support
