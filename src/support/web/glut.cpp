@@ -158,7 +158,9 @@ int glutCreateWindow(const char*) {
     attributes.antialias = (window.displayMode & GLUT_MULTISAMPLE) != 0;
     attributes.enableExtensionsByDefault = EM_FALSE;
     attributes.majorVersion = 1;
-    window.context = emscripten_webgl_create_context(canvasTarget, &attributes);
+    // Emscripten's context creation names WebGLRenderingContext, which a
+    // browser with WebGL turned off lacks: it would throw, and say nothing.
+    window.context = saucersWebGLOffered() ? emscripten_webgl_create_context(canvasTarget, &attributes) : 0;
     if (window.context <= 0) {
         window.context = 0;
         saucersShowNoWebGL();

@@ -27,6 +27,9 @@ void saucersStartFrames();
 void saucersShowFrame(const char* text, float left, float baseline, float fontPixels, float red, float green,
                       float blue);
 
+// 0 when the browser has WebGL turned off altogether (Safari's setting):
+// it then has no WebGL interfaces to make a context of.
+int saucersWebGLOffered();
 // Says, in words, that the game needs WebGL and how to turn it on.
 void saucersShowNoWebGL();
 

@@ -158,6 +158,10 @@ mergeInto(LibraryManager.library, {
     keys[name] = (keys[name] || 0) + 1;
   },
 
+  saucersWebGLOffered: function () {
+    return typeof WebGLRenderingContext === 'undefined' ? 0 : 1;
+  },
+
   saucersShowNoWebGL: function () {
     document.getElementById('no-webgl').classList.add('shown');
     Module.canvas.classList.add('absent');
