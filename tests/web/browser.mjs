@@ -1,27 +1,30 @@
-// Headless Chromium driven through its DevTools protocol: the page's
-// console, screenshots, keys and script evaluation, for the web tests and
-// the benchmark. Needs Node 20 run with --experimental-websocket.
-import { spawn } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, existsSync, writeFileSync } from 'node:fs';
+// The page in a real browser, for the web tests and the benchmark: Chromium
+// over its DevTools protocol and Firefox over WebDriver BiDi, both through
+// puppeteer-core, and WebKitGTK's MiniBrowser over classic WebDriver through
+// selenium-webdriver and WebKitWebDriver. One page API for all three; what
+// an engine's automation cannot do throws Skip, which names why.
+//
+// The engine is SAUCERS_BROWSER: chromium (the default), firefox or webkit.
+// Firefox and WebKitGTK draw WebGL only in a window: each gets an Xvfb of
+// its own. The driver libraries come from tests/web/package.json
+// (scripts/install-deps installs them).
+import { execFileSync, spawn } from 'node:child_process';
+import { createHash } from 'node:crypto';
+import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
+import { fileURLToPath } from 'node:url';
+import puppeteer from 'puppeteer-core';
+import { Builder, Button, Key, Origin } from 'selenium-webdriver';
 
-const chromium = process.env.SAUCERS_CHROMIUM || 'chromium';
+export const engines = ['chromium', 'firefox', 'webkit'];
+const web = fileURLToPath(new URL('../../src/support/web/', import.meta.url));
 
-// Virtual key codes, which Emscripten's GLUT reads.
-const keys = {
-  a: { key: 'a', code: 'KeyA', keyCode: 65, text: 'a' },
-  d: { key: 'd', code: 'KeyD', keyCode: 68, text: 'd' },
-  // Upper case, as Shift or Caps Lock give them.
-  A: { key: 'A', code: 'KeyA', keyCode: 65, text: 'A' },
-  D: { key: 'D', code: 'KeyD', keyCode: 68, text: 'D' },
-  space: { key: ' ', code: 'Space', keyCode: 32, text: ' ' },
-  Left: { key: 'ArrowLeft', code: 'ArrowLeft', keyCode: 37 },
-  Right: { key: 'ArrowRight', code: 'ArrowRight', keyCode: 39 },
-  Escape: { key: 'Escape', code: 'Escape', keyCode: 27 },
-};
+// A scenario, or a part of one, that this engine's automation cannot play.
+export class Skip extends Error {}
+export const skipStatus = 77;
 
 const types = {
   '.html': 'text/html',
@@ -32,30 +35,89 @@ const types = {
   '.png': 'image/png',
 };
 
+// The page's service worker, written again for a folder's files as the build
+// writes it.
+export function stampWorker(folder) {
+  execFileSync('cmake', [`-DSITE=${folder}`, `-DTEMPLATE=${join(web, 'service_worker.js.in')}`, '-P', join(web, 'stamp_worker.cmake')]);
+}
+
 // Serves the files of `folder` on 127.0.0.1 at a free port; resolves to the
 // server, with its address in `url`. Anything else is a 404. Setting
 // `server.folder` serves another folder from then on, as a new deployment
-// would; `server.requests` lists the paths asked for, in order. `isolated`
-// sends the headers that make the page cross-origin isolated, which gives it
-// a clock fine enough to time a frame's script.
+// would; `server.requests` lists the paths asked for, in order; while
+// `server.gone` is set every connection is dropped unanswered, as with the
+// network down, and `server.refused` lists what was asked. `isolated` sends
+// the headers that make the page cross-origin isolated, which gives it a
+// clock fine enough to time a frame's script.
+//
+// For a browser whose automation cannot run scripts before the page's own,
+// `server.scripts` are served as one more file that each page loads first:
+// the pages are served with its tag, and the worker with their hashes to
+// match where it had the untagged page's; the file comes while the network
+// is down too. `server.served(path)` gives a file as it is served.
 export async function serveFolder(folder, { isolated = false } = {}) {
   const isolation = isolated ? { 'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' } : {};
+  const sockets = new Set();
+  const tagged = (html) => Buffer.from(html.toString().replace('<head>', `<head>\n<script src="${initScripts}"></script>`));
+  const served = (path) => {
+    const bytes = readFileSync(join(server.folder, path));
+    if (!server.scripts) return bytes;
+    if (path.endsWith('.html')) return tagged(bytes);
+    if (path !== 'service_worker.js') return bytes;
+    let worker = bytes.toString();
+    for (const page of readdirSync(server.folder).filter((name) => name.endsWith('.html'))) {
+      const html = readFileSync(join(server.folder, page));
+      worker = worker.replace(`['${page}', '${sha256(html)}']`, `['${page}', '${sha256(tagged(html))}']`);
+    }
+    return Buffer.from(worker);
+  };
   const server = createServer((request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname)).replace(/^\/+/, '') || 'index.html';
+    if (server.scripts && path === initScripts) {
+      response.writeHead(200, { 'Content-Type': 'text/javascript', 'Cache-Control': 'no-store', ...isolation })
+        .end(server.scripts.join(";\n"));
+      return;
+    }
+    if (server.gone) {
+      server.refused.push(path);
+      request.socket.destroy();
+      return;
+    }
     server.requests.push(path);
     const file = join(server.folder, path);
     if (path.startsWith('..') || !existsSync(file) || !types[extname(file)]) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, { 'Content-Type': types[extname(file)], ...isolation }).end(readFileSync(file));
+    response.writeHead(200, { 'Content-Type': types[extname(file)], ...isolation }).end(served(path));
+  });
+  server.on('connection', (socket) => {
+    sockets.add(socket);
+    socket.on('close', () => sockets.delete(socket));
   });
   server.folder = folder;
   server.requests = [];
+  server.refused = [];
+  server.scripts = null;
+  server.gone = false;
+  server.served = served;
+  // The network goes down (true) or comes back; open connections go with it.
+  server.setGone = (gone) => {
+    server.gone = gone;
+    if (gone) for (const socket of sockets) socket.destroy();
+  };
+  const close = server.close.bind(server);
+  server.close = () => {
+    for (const socket of sockets) socket.destroy();
+    close();
+  };
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   server.url = `http://127.0.0.1:${server.address().port}/`;
   return server;
 }
+
+const initScripts = 'saucers-test-init.js';
+const sha256 = (bytes) => createHash('sha256').update(bytes).digest('hex');
 
 export async function waitFor(what, test, seconds = 30) {
   const end = Date.now() + seconds * 1000;
@@ -67,98 +129,137 @@ export async function waitFor(what, test, seconds = 30) {
   }
 }
 
+// A private X server for a browser that draws WebGL only in a window.
+async function startDisplay(width, height) {
+  const dir = mkdtempSync(join(tmpdir(), 'saucers-xvfb-'));
+  const child = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', `${width}x${height}x24`, '-nolisten', 'tcp', '-noreset'],
+    { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+  let number = '';
+  child.stdio[3].on('data', (data) => { number += data; });
+  await waitFor('Xvfb to start', () => {
+    if (child.exitCode !== null) throw new Error(`Xvfb exited with ${child.exitCode}`);
+    return /\n/.test(number);
+  });
+  return {
+    display: `:${number.trim()}`,
+    async stop() {
+      const exited = new Promise((resolve) => (child.exitCode !== null ? resolve() : child.on('exit', resolve)));
+      child.kill();
+      await exited;
+      rmSync(dir, { recursive: true, force: true });
+    },
+  };
+}
+
+// Every process that descends from `pid`, with it.
+export function processTree(pid) {
+  const parents = new Map();
+  for (const entry of readdirSync('/proc')) {
+    if (!/^[0-9]+$/.test(entry)) continue;
+    try {
+      parents.set(Number(entry), Number(readFileSync(`/proc/${entry}/stat`, 'utf8').split(') ')[1].split(' ')[1]));
+    } catch {
+      // Gone meanwhile.
+    }
+  }
+  const tree = [pid];
+  for (let i = 0; i < tree.length; ++i) for (const [child, parent] of parents) if (parent === tree[i]) tree.push(child);
+  return tree;
+}
+
+// Installed before the page's scripts: the page's animation frames under
+// the test's control. The real frames go on; the page's callbacks run on
+// every `thin`-th of them (a display at 60/thin Hz), not at all while
+// `stalled`, and while a budget of frames lasts (null: no limit), the rest
+// held until allowFrames() gives more. With `log` an array, each frame the
+// page drew is noted there: its time, and the steps and frames counted so far.
+function frameControl(budget) {
+  const request = window.requestAnimationFrame.bind(window);
+  const control = (window.frameControl = { thin: 1, stalled: false, log: null, realFrames: 0, request });
+  let waiting = [];
+  let left = budget;
+  const deliver = (time) => {
+    control.realFrames += 1;
+    request(deliver);
+    if (waiting.length === 0 || control.stalled || left === 0 || control.realFrames % control.thin !== 0) return;
+    if (left !== null) left -= 1;
+    const callbacks = waiting;
+    waiting = [];
+    for (const callback of callbacks) callback(time);
+    if (control.log && window.Module) control.log.push([time, Module.steps || 0, Module.frames || 0]);
+  };
+  request(deliver);
+  window.requestAnimationFrame = (callback) => {
+    waiting.push(callback);
+    return waiting.length;
+  };
+  window.heldFrames = () => (left === 0 ? waiting.length : 0);
+  window.allowFrames = (frames) => {
+    left = frames;
+  };
+}
+
+// Installed first in a WebKitGTK page, whose WebDriver reads no console:
+// what reaches the console, kept in the tab's session storage so that a
+// reload does not lose it. An error the page handles is not the console's.
+function consoleRecorder() {
+  const key = 'saucers-test-console';
+  const record = (line) => {
+    try {
+      sessionStorage.setItem(key, JSON.stringify([...JSON.parse(sessionStorage.getItem(key) || '[]'), line]));
+    } catch {
+      // No storage here (an opaque origin): nothing to keep it in.
+    }
+  };
+  for (const level of ['log', 'info', 'warn', 'error', 'debug']) {
+    const original = console[level].bind(console);
+    console[level] = (...args) => {
+      record(`${level}: ${args.map(String).join(' ')}`);
+      original(...args);
+    };
+  }
+  const unlessHandled = (event, line) => setTimeout(() => event.defaultPrevented || record(line), 0);
+  window.addEventListener('error', (event) => {
+    const source = event.target && event.target !== window && (event.target.src || event.target.href);
+    unlessHandled(event, source ? `error: failed to load ${source}` : `exception: ${event.message}`);
+  }, true);
+  window.addEventListener('unhandledrejection', (event) => unlessHandled(event, `exception: ${event.reason}`));
+}
+
+// What every engine's page does, on each engine's few primitives.
 class Page {
-  constructor(socket) {
-    this.socket = socket;
-    this.nextId = 1;
-    this.pending = new Map();
-    this.listeners = [];
+  constructor(engine) {
+    this.engine = engine;
     // Every console message and uncaught exception, as "level: text".
     this.console = [];
-    socket.addEventListener('message', (event) => this.receive(JSON.parse(event.data)));
+    this.frameScript = null;
   }
 
-  receive(message) {
-    if (message.id !== undefined) {
-      const { resolve, reject } = this.pending.get(message.id);
-      this.pending.delete(message.id);
-      if (message.error) reject(new Error(`${message.error.message} (${message.error.code})`));
-      else resolve(message.result);
-      return;
-    }
-    const p = message.params;
-    if (message.method === 'Runtime.consoleAPICalled') {
-      const text = p.args.map((a) => (a.value !== undefined ? String(a.value) : a.description || a.type)).join(' ');
-      this.console.push(`${p.type}: ${text}`);
-    } else if (message.method === 'Runtime.exceptionThrown') {
-      const d = p.exceptionDetails;
-      this.console.push(`exception: ${d.exception ? d.exception.description || d.exception.value : d.text}`);
-    } else if (message.method === 'Log.entryAdded') {
-      this.console.push(`${p.entry.level}: ${p.entry.text}`);
-    }
-    for (const listener of this.listeners) listener(message);
-  }
-
-  send(method, params = {}) {
-    const id = this.nextId++;
-    this.socket.send(JSON.stringify({ id, method, params }));
-    return new Promise((resolve, reject) => this.pending.set(id, { resolve, reject }));
-  }
-
-  async evaluate(expression) {
-    const result = await this.send('Runtime.evaluate', { expression, returnByValue: true, awaitPromise: true });
-    if (result.exceptionDetails) throw new Error(`page: ${result.exceptionDetails.text} in ${expression}`);
-    return result.result.value;
-  }
-
-  // With `shift`, the key is sent with Shift held; otherwise as it is (an
-  // upper-case letter alone is what Caps Lock gives).
-  async key(name, { shift = false } = {}) {
-    const k = keys[name];
-    if (!k) throw new Error(`no key ${name}`);
-    const common = { key: k.key, code: k.code, windowsVirtualKeyCode: k.keyCode, nativeVirtualKeyCode: k.keyCode,
-      modifiers: shift ? 8 : 0 };
-    await this.send('Input.dispatchKeyEvent', { type: k.text ? 'keyDown' : 'rawKeyDown', text: k.text, ...common });
-    await this.send('Input.dispatchKeyEvent', { type: 'keyUp', ...common });
+  async keys(...names) {
+    for (const name of names) await this.key(name);
   }
 
   // A drag with the left button from (x, y) by (dx, dy) in page pixels, in
   // `moves` steps.
   async drag(x, y, dx, dy, moves = 10) {
-    const mouse = (type, px, py, extra = {}) =>
-      this.send('Input.dispatchMouseEvent', { type, x: px, y: py, button: 'left', ...extra });
-    await mouse('mousePressed', x, y, { buttons: 1, clickCount: 1 });
-    for (let i = 1; i <= moves; ++i) {
-      await mouse('mouseMoved', x + (dx * i) / moves, y + (dy * i) / moves, { buttons: 1 });
-    }
-    await mouse('mouseReleased', x + dx, y + dy, { buttons: 0, clickCount: 1 });
+    await this.mouse('down', x, y);
+    for (let i = 1; i <= moves; ++i) await this.mouse('move', x + (dx * i) / moves, y + (dy * i) / moves);
+    await this.mouse('up', x + dx, y + dy);
   }
 
-  // A click of the right button at (x, y) in page pixels.
+  async click(x, y, button = 'left') {
+    await this.mouse('down', x, y, button);
+    await this.mouse('up', x, y, button);
+  }
+
   async rightClick(x, y) {
-    const mouse = (type, buttons) =>
-      this.send('Input.dispatchMouseEvent', { type, x, y, button: 'right', buttons, clickCount: 1 });
-    await mouse('mousePressed', 2);
-    await mouse('mouseReleased', 0);
-  }
-
-  // Touches through the DevTools protocol: `points` are all the fingers down
-  // after the event, each { x, y, id } in page pixels.
-  async touch(type, points) {
-    await this.send('Input.dispatchTouchEvent', {
-      type, touchPoints: points.map(({ x, y, id }) => ({ x, y, id, radiusX: 4, radiusY: 4, force: 1 })),
-    });
+    await this.click(x, y, 'right');
   }
 
   // The centre of the element the selector names, in page pixels.
-  async centreOf(selector) {
-    const box = await this.evaluate(`(() => { const r = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
+  centreOf(selector) {
+    return this.evaluate(`(() => { const r = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
       return { x: r.left + r.width / 2, y: r.top + r.height / 2 }; })()`);
-    return box;
-  }
-
-  async keys(...names) {
-    for (const name of names) await this.key(name);
   }
 
   // The canvas as drawn, with the line of text over it but not the page's
@@ -171,16 +272,20 @@ class Page {
         style.textContent = 'body.hide-buttons .screen button { visibility: hidden !important; }';
       }
       document.body.classList.add('hide-buttons');
-      return { x: r.left + scrollX, y: r.top + scrollY, width: r.width, height: r.height }; })()`);
-    const shot = await this.send('Page.captureScreenshot', { format: 'png', clip: { ...box, scale: 1 }, captureBeyondViewport: true });
+      return { x: r.left, y: r.top, width: r.width, height: r.height, scrollX, scrollY, ratio: devicePixelRatio }; })()`);
+    // WebKitGTK's picture is of what it last painted: it paints the change
+    // first, at a real frame even while the page's are held.
+    if (this.engine === 'webkit') {
+      await this.evaluate(`new Promise((resolve) => { const request = window.frameControl ? frameControl.request : requestAnimationFrame;
+        request(() => request(resolve)); })`);
+    }
+    await this.screenshot(path, box);
     await this.evaluate("document.body.classList.remove('hide-buttons')");
-    writeFileSync(path, Buffer.from(shot.data, 'base64'));
     return path;
   }
 
   async screenshotPage(path) {
-    const shot = await this.send('Page.captureScreenshot', { format: 'png' });
-    writeFileSync(path, Buffer.from(shot.data, 'base64'));
+    await this.screenshot(path, null);
     return path;
   }
 
@@ -191,152 +296,396 @@ class Page {
     if (frames !== null) await waitFor('the page to wait for a frame', () => this.evaluate('heldFrames() > 0'));
   }
 
+  // Runs `action`, which loads another document (a reload, a link), and
+  // returns once that document has loaded.
+  async loadsAnother(action, seconds = 30) {
+    await this.evaluate('window.saucersOldDocument = true');
+    await action();
+    await waitFor('the next document to load', async () => {
+      try {
+        return await this.evaluate("!window.saucersOldDocument && document.readyState === 'complete'");
+      } catch {
+        return false;  // Between documents.
+      }
+    }, seconds);
+  }
+
   // Console lines of level error, and uncaught exceptions.
   errors() {
     return this.console.filter((line) => /^(error|exception|assert)/.test(line));
   }
-}
 
-async function stop(child, profile) {
-  const exited = new Promise((resolve) => (child.exitCode !== null ? resolve() : child.on('exit', resolve)));
-  try {
-    process.kill(-child.pid, 'SIGTERM');
-  } catch {
-    // Already gone.
+  cdp() {
+    throw new Skip(`the DevTools protocol is Chromium's; ${this.engine} has none`);
   }
-  await exited;
-  // Helper processes may still be writing their last files.
-  rmSync(profile, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 });
 }
 
-// Starts Chromium on about:blank and connects to its page. `width` and
-// `height` are the window's; the page's own layout decides the canvas's.
-// `flags` are more of Chromium's switches, `prefix` a command to run it
-// under (taskset, say).
-export async function launch({ width = 1400, height = 1000, flags = [], prefix = [] } = {}) {
-  const profile = mkdtempSync(join(tmpdir(), 'saucers-chromium-'));
-  const args = [
-    '--headless',
-    '--use-angle=swiftshader',
-    '--enable-unsafe-swiftshader',
-    ...flags,
-    `--user-data-dir=${profile}`,
-    `--window-size=${width},${height}`,
-    '--remote-debugging-port=0',
-    '--no-first-run',
-    '--no-default-browser-check',
-    '--disable-background-networking',
-    '--hide-scrollbars',
-    'about:blank',
-  ];
-  // Chromium refuses to start its sandbox as root; elsewhere keep it.
-  if (process.getuid && process.getuid() === 0) args.unshift('--no-sandbox');
-  // Its own process group, so that closing ends its helper processes too.
-  const command = [...prefix, chromium, ...args];
-  const child = spawn(command[0], command.slice(1), { stdio: ['ignore', 'ignore', 'pipe'], detached: true });
-  let stderr = '';
-  child.stderr.on('data', (data) => { stderr += data; });
-  const portFile = join(profile, 'DevToolsActivePort');
-  let port;
-  try {
-    port = await waitFor('Chromium to open its DevTools port', () => {
-      if (child.exitCode !== null) throw new Error(`Chromium exited with ${child.exitCode}: ${stderr}`);
-      return existsSync(portFile) && readFileSync(portFile, 'utf8').split('\n')[0];
-    });
-  } catch (error) {
-    await stop(child, profile);
-    throw error;
-  }
-  const targets = await (await fetch(`http://127.0.0.1:${port}/json/list`)).json();
-  const target = targets.find((t) => t.type === 'page');
-  const socket = new WebSocket(target.webSocketDebuggerUrl);
-  await new Promise((resolve, reject) => {
-    socket.addEventListener('open', resolve);
-    socket.addEventListener('error', () => reject(new Error('no DevTools connection')));
-  });
-  const page = new Page(socket);
-  await page.send('Runtime.enable');
-  await page.send('Log.enable');
-  await page.send('Page.enable');
-  page.close = async () => {
-    socket.close();
-    await stop(child, profile);
-  };
-  page.browserPid = child.pid;
-  return page;
-}
+const puppeteerKeys = { space: ' ', Left: 'ArrowLeft', Right: 'ArrowRight', Escape: 'Escape' };
 
-// Installed before the page's scripts: lets animation frames through while
-// a budget lasts (null: no limit), and holds the rest until allowFrames()
-// gives more, so that a test can look at one frame while the game waits.
-function frameGate(budget) {
-  const request = window.requestAnimationFrame.bind(window);
-  let held = [];
-  let left = budget;
-  window.requestAnimationFrame = (callback) => {
-    if (left === null || left > 0) {
-      if (left !== null) left -= 1;
-      return request(callback);
-    }
-    held.push(callback);
-    return 0;
-  };
-  window.heldFrames = () => held.length;
-  window.allowFrames = (frames) => {
-    left = frames;
-    const callbacks = held;
-    held = [];
-    for (const callback of callbacks) window.requestAnimationFrame(callback);
-  };
-}
-
-// Resolves at the page's next load event.
-export function nextLoad(page) {
-  return new Promise((resolve) => {
-    const listener = (message) => {
-      if (message.method === 'Page.loadEventFired') {
-        page.listeners.splice(page.listeners.indexOf(listener), 1);
-        resolve(true);
+// Chromium and Firefox, through puppeteer-core.
+class PuppeteerPage extends Page {
+  static async launch(engine, options) {
+    const { width, height, ratio, webgl, flags, prefix } = options;
+    const root = process.getuid && process.getuid() === 0;
+    let display = null;
+    let launchOptions;
+    if (engine === 'chromium') {
+      launchOptions = {
+        executablePath: onPath(process.env.SAUCERS_CHROMIUM || 'chromium'),
+        headless: true,
+        args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', ...(webgl ? [] : ['--disable-webgl']), ...flags,
+          `--window-size=${width},${height}`, '--no-default-browser-check', '--disable-background-networking',
+          '--hide-scrollbars', ...(root ? ['--no-sandbox'] : [])],
+      };
+      if (prefix.length > 0) {
+        // puppeteer starts the browser itself: a wrapper script runs it under the prefix.
+        const wrapper = join(mkdtempSync(join(tmpdir(), 'saucers-prefix-')), 'chromium');
+        writeFileSync(wrapper, `#!/bin/sh\nexec ${[...prefix, launchOptions.executablePath].join(' ')} "$@"\n`, { mode: 0o755 });
+        launchOptions.executablePath = wrapper;
       }
-    };
-    page.listeners.push(listener);
-  });
+    } else {
+      // Headless, Firefox has no WebGL at all: a real browser without it.
+      if (webgl) display = await startDisplay(Math.ceil((width + 100) * ratio), Math.ceil((height + 200) * ratio));
+      launchOptions = {
+        browser: 'firefox',
+        protocol: 'webDriverBiDi',
+        executablePath: onPath(process.env.SAUCERS_FIREFOX || 'firefox-esr'),
+        headless: !webgl,
+        args: [`--width=${width}`, `--height=${height}`],
+        extraPrefsFirefox: {
+          ...(ratio !== 1 ? { 'layout.css.devPixelsPerPx': String(ratio) } : {}),
+          // No sound device here: a null one lets the page's audio run.
+          'media.cubeb.force_null_context': true,
+        },
+        env: { ...process.env, ...(display ? { DISPLAY: display.display } : {}) },
+      };
+    }
+    let browser;
+    try {
+      browser = await puppeteer.launch({ ...launchOptions, defaultViewport: null, protocolTimeout: 120000 });
+    } catch (error) {
+      if (display) await display.stop();
+      throw error;
+    }
+    const page = new PuppeteerPage(engine, browser, (await browser.pages())[0], display);
+    if (engine === 'firefox') await page.page.setViewport({ width, height });
+    if (engine === 'chromium') page.session = await page.page.createCDPSession();
+    return page;
+  }
+
+  constructor(engine, browser, page, display) {
+    super(engine);
+    this.browser = browser;
+    this.page = page;
+    this.display = display;
+    this.browserPid = browser.process().pid;
+    page.on('console', (message) => this.console.push(`${message.type()}: ${message.text()}`));
+    page.on('pageerror', (error) => this.console.push(`exception: ${error.message}`));
+  }
+
+  evaluate(expression) {
+    return this.page.evaluate(expression);
+  }
+
+  // Firefox also runs these in a document with no address of its own, before
+  // the first page: not the page's.
+  async addInitScript(source) {
+    return (await this.page.evaluateOnNewDocument(`if (location.href) { ${source} }`)).identifier;
+  }
+
+  async removeInitScript(id) {
+    await this.page.removeScriptToEvaluateOnNewDocument(id);
+  }
+
+  async goto(url) {
+    await this.page.goto(url, { waitUntil: 'load', timeout: 120000 });
+  }
+
+  // With `shift`, the key is sent with Shift held; otherwise as it is (an
+  // upper-case letter alone is what Caps Lock gives).
+  async key(name, { shift = false } = {}) {
+    const key = puppeteerKeys[name] || name;
+    if (shift) await this.page.keyboard.down('Shift');
+    await this.page.keyboard.press(key);
+    if (shift) await this.page.keyboard.up('Shift');
+  }
+
+  async mouse(type, x, y, button = 'left') {
+    await this.page.mouse.move(x, y);
+    if (type === 'down') await this.page.mouse.down({ button });
+    if (type === 'up') await this.page.mouse.up({ button });
+  }
+
+  // A finger down at (x, y); the handle moves it and lifts it.
+  async touchStart(x, y) {
+    return this.page.touchscreen.touchStart(x, y);
+  }
+
+  // In device pixels: puppeteer's own screenshot in Chromium gives CSS pixels
+  // under an emulated pixel ratio.
+  async screenshot(path, box) {
+    const clip = box ? { x: box.x + box.scrollX, y: box.y + box.scrollY, width: box.width, height: box.height } : undefined;
+    if (this.engine === 'chromium') {
+      const shot = await this.cdp('Page.captureScreenshot', { format: 'png', ...(clip ? { clip: { ...clip, scale: 1 }, captureBeyondViewport: true } : {}) });
+      writeFileSync(path, Buffer.from(shot.data, 'base64'));
+      return;
+    }
+    await this.page.screenshot({ path, clip });
+  }
+
+  // The page's viewport in CSS pixels; Chromium also takes a pixel ratio, a
+  // phone's screen and touch.
+  async setViewport({ width, height, ratio = 1, mobile = false, touch = false }) {
+    if (this.engine === 'chromium') {
+      await this.cdp('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: ratio, mobile });
+      if (touch) await this.cdp('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+      return;
+    }
+    await this.page.setViewport({ width, height, deviceScaleFactor: ratio });
+  }
+
+  cdp(method, params = {}) {
+    if (!this.session) return super.cdp();
+    return this.session.send(method, params);
+  }
+
+  // Calls `listener` with each DevTools event named `event`; returns the
+  // function that stops it.
+  onCdp(event, listener) {
+    if (!this.session) return super.cdp();
+    this.session.on(event, listener);
+    return () => this.session.off(event, listener);
+  }
+
+  async close() {
+    await this.browser.close().catch(() => this.browser.process()?.kill('SIGKILL'));
+    if (this.display) await this.display.stop();
+  }
 }
 
-// Navigates to `url` and waits for the page's load event.
-export async function navigate(page, url) {
-  const loaded = nextLoad(page);
-  await page.send('Page.navigate', { url });
-  await loaded;
+const webdriverKeys = { space: ' ', Left: Key.ARROW_LEFT, Right: Key.ARROW_RIGHT, Escape: Key.ESCAPE };
+const webdriverButtons = { left: Button.LEFT, right: Button.RIGHT };
+
+// WebKitGTK's MiniBrowser through WebKitWebDriver.
+class WebKitPage extends Page {
+  static async launch(options, server) {
+    const { width, height, ratio, webgl } = options;
+    const display = await startDisplay(Math.ceil((width + 100) * ratio), Math.ceil((height + 200) * ratio));
+    const port = await freePort();
+    const env = { ...process.env, DISPLAY: display.display, ...(ratio !== 1 ? { GDK_SCALE: String(ratio) } : {}) };
+    const driverProcess = spawn(process.env.SAUCERS_WEBKIT_DRIVER || 'WebKitWebDriver', [`--port=${port}`],
+      { env, stdio: ['ignore', 'ignore', 'pipe'], detached: true });
+    let stderr = '';
+    driverProcess.stderr.on('data', (data) => { stderr += data; });
+    const stop = async () => {
+      try {
+        process.kill(-driverProcess.pid, 'SIGKILL');
+      } catch {
+        // Gone already.
+      }
+      await display.stop();
+    };
+    try {
+      const driver = await waitFor('WebKitWebDriver to take a session', async () => {
+        if (driverProcess.exitCode !== null) throw new Error(`WebKitWebDriver exited with ${driverProcess.exitCode}: ${stderr}`);
+        try {
+          return await new Builder().usingServer(`http://127.0.0.1:${port}/`).withCapabilities({
+            browserName: 'MiniBrowser',
+            'webkitgtk:browserOptions': { binary: miniBrowser(), args: ['--automation', ...(webgl ? [] : ['--enable-webgl=false'])] },
+          }).build();
+        } catch (error) {
+          if (/ECONNREFUSED/.test(error.message)) return null;
+          throw error;
+        }
+      }, 60);
+      await driver.manage().setTimeouts({ script: 120000, pageLoad: 120000 });
+      await driver.manage().window().setRect({ x: 0, y: 0, width, height: height + webkitChromeHeight });
+      const page = new WebKitPage(driver, server, stop);
+      await page.addInitScript(`(${consoleRecorder})()`);
+      return page;
+    } catch (error) {
+      await stop();
+      throw error;
+    }
+  }
+
+  constructor(driver, server, stop) {
+    super('webkit');
+    this.driver = driver;
+    this.server = server;
+    this.stop = stop;
+  }
+
+  async evaluate(expression) {
+    const result = await this.driver.executeAsyncScript(`const done = arguments[arguments.length - 1];
+      Promise.resolve().then(() => (0, eval)(arguments[0])).then(
+        (value) => done({ value: value === undefined ? null : value }),
+        (error) => done({ error: String((error && error.stack) || error) }));`, expression);
+    if (result.error) throw new Error(`page: ${result.error} in ${expression}`);
+    return result.value;
+  }
+
+  // The served pages load the script: the automation cannot put it there.
+  async addInitScript(source) {
+    this.server.scripts = [...(this.server.scripts || []), source];
+    return source;
+  }
+
+  async removeInitScript(id) {
+    const at = this.server.scripts.indexOf(id);
+    if (at >= 0) this.server.scripts.splice(at, 1);
+  }
+
+  async goto(url) {
+    await this.collectConsole();
+    await this.driver.get(url);
+  }
+
+  async key(name, { shift = false } = {}) {
+    const key = webdriverKeys[name] || name;
+    let actions = this.driver.actions();
+    if (shift) actions = actions.keyDown(Key.SHIFT);
+    actions = actions.keyDown(key).keyUp(key);
+    if (shift) actions = actions.keyUp(Key.SHIFT);
+    await actions.perform();
+  }
+
+  async mouse(type, x, y, button = 'left') {
+    let actions = this.driver.actions().move({ x: Math.round(x), y: Math.round(y), origin: Origin.VIEWPORT });
+    if (type === 'down') actions = actions.press(webdriverButtons[button]);
+    if (type === 'up') actions = actions.release(webdriverButtons[button]);
+    await actions.perform();
+  }
+
+  async touchStart() {
+    throw new Skip("WebKitWebDriver delivers touch actions as mouse events: the page's touch controls cannot be reached");
+  }
+
+  // The element screenshot misses the canvas's top rows: the viewport's is
+  // right, cut to the box.
+  async screenshot(path, box) {
+    const png = Buffer.from(await this.driver.takeScreenshot(), 'base64');
+    if (!box) {
+      writeFileSync(path, png);
+      return;
+    }
+    const viewportWidth = await this.evaluate('innerWidth');
+    const full = `${path}.viewport.png`;
+    writeFileSync(full, png);
+    const scale = Number(execFileSync('identify', ['-format', '%w', full])) / viewportWidth;
+    const [x, y, w, h] = [box.x, box.y, box.width, box.height].map((v) => Math.round(v * scale));
+    execFileSync('convert', [full, '-crop', `${w}x${h}+${x}+${y}`, '+repage', path]);
+    rmSync(full);
+  }
+
+  async setViewport({ width, height, ratio = 1 }) {
+    const now = await this.evaluate('devicePixelRatio');
+    if (ratio !== now) throw new Skip(`WebKitGTK's pixel ratio is its screen's (GDK_SCALE): ${now}, not ${ratio}`);
+    await this.driver.manage().window().setRect({ width, height: height + webkitChromeHeight });
+  }
+
+  async collectConsole() {
+    try {
+      const lines = await this.evaluate("(() => { const k = 'saucers-test-console'; const l = sessionStorage.getItem(k); sessionStorage.removeItem(k); return JSON.parse(l || '[]'); })()");
+      this.console.push(...lines);
+    } catch {
+      // A page of another origin, or none.
+    }
+  }
+
+  async close() {
+    await this.collectConsole();
+    await this.driver.quit().catch(() => {});
+    await this.stop();
+  }
+}
+
+// MiniBrowser's window is this much taller than the page it shows.
+const webkitChromeHeight = 38;
+
+function miniBrowser() {
+  if (process.env.SAUCERS_MINIBROWSER) return process.env.SAUCERS_MINIBROWSER;
+  const found = readdirSync('/usr/lib').map((d) => join('/usr/lib', d, 'webkit2gtk-4.1', 'MiniBrowser')).find(existsSync);
+  if (!found) throw new Error('no MiniBrowser under /usr/lib/*/webkit2gtk-4.1 (Debian: libwebkit2gtk-4.1-0)');
+  return found;
+}
+
+// The full path of a program named on PATH; puppeteer takes no bare name.
+function onPath(program) {
+  if (program.includes('/')) return program;
+  for (const dir of (process.env.PATH || '').split(':')) {
+    if (dir && existsSync(join(dir, program))) return join(dir, program);
+  }
+  throw new Error(`${program} is not on PATH`);
+}
+
+async function freePort() {
+  const probe = createServer();
+  await new Promise((resolve) => probe.listen(0, '127.0.0.1', resolve));
+  const { port } = probe.address();
+  await new Promise((resolve) => probe.close(resolve));
+  return port;
+}
+
+// Starts `engine` on a blank page. `width` and `height` are the page's
+// viewport in CSS pixels (the page's own layout decides the canvas's),
+// `ratio` the screen's pixels per CSS pixel, `webgl: false` a browser
+// without WebGL. For Chromium, `flags` are more of its switches and
+// `prefix` a command to run it under (taskset, say). WebKitGTK needs the
+// `server` that serves its pages.
+export async function launch(engine, options = {}, server = null) {
+  const full = { width: 1400, height: 1000, ratio: 1, webgl: true, flags: [], prefix: [], ...options };
+  if (engine === 'webkit') return WebKitPage.launch(full, server);
+  if (engine === 'chromium' || engine === 'firefox') return PuppeteerPage.launch(engine, full);
+  throw new Error(`no engine ${engine}: ${engines.join(', ')}`);
 }
 
 // Loads `url` and waits until the game has drawn `frames` frames. The page
 // draws `budget` frames (null: no limit) and then waits for allowFrames.
 export async function openGame(page, url, frames = 1, budget = null) {
-  await page.send('Page.addScriptToEvaluateOnNewDocument', { source: `(${frameGate})(${budget})` });
-  await navigate(page, url);
-  await waitFor(`${frames} frames of the game`, () => page.evaluate(`(Module.frames || 0) >= ${frames}`));
+  if (page.frameScript !== null) await page.removeInitScript(page.frameScript);
+  page.frameScript = await page.addInitScript(`(${frameControl})(${budget})`);
+  await page.goto(url);
+  await waitFor(`${frames} frames of the game`, () => page.evaluate(`((window.Module && Module.frames) || 0) >= ${frames}`), 60);
 }
 
-// Serves `site`, starts Chromium with `options` (as launch takes them) and
-// runs `scenario(page, server)`, then exits: with 1 when it failed or when
-// anything reached the page's console, which every scenario must keep silent.
+// The engine the tests are run in.
+export function engineOfTest() {
+  const engine = process.env.SAUCERS_BROWSER || 'chromium';
+  if (!engines.includes(engine)) throw new Error(`SAUCERS_BROWSER=${engine}: not one of ${engines.join(', ')}`);
+  return engine;
+}
+
+// Serves `site`, starts the test's engine with `options` (as launch takes
+// them, or a function of the engine giving them) and runs `scenario(page,
+// server)`, then exits: with 1 when it failed or when anything reached the
+// page's console, which every scenario must keep silent; with skipStatus
+// when the engine's automation cannot play it, saying why.
 export async function runScenario(site, options, scenario) {
+  const engine = engineOfTest();
   const server = await serveFolder(site);
-  const page = await launch(options);
-  let failed = false;
+  let status = 0;
+  let page = null;
   try {
+    page = await launch(engine, typeof options === 'function' ? options(engine) : options, server);
     await scenario(page, server);
   } catch (error) {
-    console.error(`FAIL: ${error.message}`);
-    failed = true;
-  } finally {
-    if (page.console.length > 0) {
-      console.error(`FAIL: the page's console:\n  ${page.console.join('\n  ')}`);
-      failed = true;
+    if (error instanceof Skip) {
+      console.log(`SKIP in ${engine}: ${error.message}`);
+      status = skipStatus;
+    } else {
+      console.error(`FAIL in ${engine}: ${error.stack || error.message}`);
+      status = 1;
     }
-    await page.close();
+  } finally {
+    if (page) {
+      await page.close();
+      if (page.console.length > 0) {
+        console.error(`FAIL in ${engine}: the page's console:\n  ${page.console.join('\n  ')}`);
+        status = 1;
+      }
+    }
     server.close();
   }
-  process.exit(failed ? 1 : 0);
+  process.exit(status);
 }

@@ -1,31 +1,33 @@
-// The page as an installed app in headless Chromium: its manifest, its
-// service worker and its cache. Screenshots (PNG) go to OUT.
+// The page as an installed app in a browser (SAUCERS_BROWSER): its
+// manifest, its service worker and its cache. Screenshots (PNG) go to OUT.
+// The network goes down as the server's connections do: a browser's own
+// emulation of it does not reach a service worker's fetches.
 //
-//   node --experimental-websocket offline.mjs SITE OUT offline
-//       loaded once, then reloaded with the network off: every file of the
-//       page comes from the worker, no request reaches the server, and the
-//       game plays; fired.png a few steps after space, with shots in flight.
-//   node --experimental-websocket offline.mjs SITE OUT rebuilt
+//   node offline.mjs SITE OUT offline
+//       loaded once, then reloaded with the server gone: no file of the
+//       page is asked of it, and the game plays; fired.png a few steps
+//       after space, with shots in flight.
+//   node offline.mjs SITE OUT rebuilt
 //       loaded once; the site is then rebuilt (a copy with another page and
 //       script, stamped again) and served from the same address: first half
 //       deployed (the new worker, the old script), when the old build stays;
 //       then whole. The next visit is still the old build, whole; after it
 //       the rebuilt page, whole, opens with the network off, and the cache
 //       holds its files alone.
-//   node --experimental-websocket offline.mjs SITE OUT install
+//   node offline.mjs SITE OUT install
 //       Chromium parses the manifest without a complaint and finds the page
-//       installable; every icon the manifest names loads at its size.
-//   node --experimental-websocket offline.mjs SITE OUT refused
+//       installable; every icon the manifest names loads at its size, and
+//       one of them is maskable, its saucer inside the safe zone. Only
+//       Chromium's automation has an installability check.
+//   node offline.mjs SITE OUT refused
 //       a browser that refuses the worker, then one without workers: the
 //       page plays as before, and says nothing.
 //
 // Fails on any console message or uncaught exception.
 import { cpSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
-import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
-import { fileURLToPath } from 'node:url';
 import { join } from 'node:path';
-import { openGame, runScenario, waitFor } from './browser.mjs';
+import { openGame, runScenario, stampWorker, waitFor } from './browser.mjs';
 
 const [site, out, mode] = process.argv.slice(2);
 const modes = ['offline', 'rebuilt', 'install', 'refused'];
@@ -33,22 +35,21 @@ if (!site || !out || !modes.includes(mode)) {
   console.error(`usage: offline.mjs SITE OUT ${modes.join('|')}`);
   process.exit(2);
 }
-const web = fileURLToPath(new URL('../../src/support/web/', import.meta.url));
 const worker = 'service_worker.js';
-const networkOff = { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 };
 
 const counts = (page) => page.evaluate('({ frames: Module.frames, steps: Module.steps })');
 
 // The worker's cache names once the worker is active.
 const cacheNames = (page) => page.evaluate('navigator.serviceWorker.ready.then(() => caches.keys())');
 
-// Every file of a site but its worker, with its SHA-256, sorted by name.
-function siteFiles(folder, under = '') {
-  return readdirSync(join(folder, under)).sort().flatMap((name) => {
+// Every file the server serves but its worker, with its SHA-256 as served,
+// sorted by name.
+function servedFiles(server, under = '') {
+  return readdirSync(join(server.folder, under)).sort().flatMap((name) => {
     const path = join(under, name);
-    if (statSync(join(folder, path)).isDirectory()) return siteFiles(folder, path);
+    if (statSync(join(server.folder, path)).isDirectory()) return servedFiles(server, path);
     if (path === worker) return [];
-    return [[path, createHash('sha256').update(readFileSync(join(folder, path))).digest('hex')]];
+    return [[path, createHash('sha256').update(server.served(path)).digest('hex')]];
   });
 }
 
@@ -66,35 +67,18 @@ function cachedFiles(page, name) {
   })()`);
 }
 
-// Network responses while `action` runs, as { path: fromServiceWorker }.
-async function responsesDuring(page, action) {
-  const seen = {};
-  const listener = (message) => {
-    if (message.method === 'Network.responseReceived') {
-      seen[new URL(message.params.response.url).pathname.slice(1) || 'index.html'] = message.params.response.fromServiceWorker;
-    }
-  };
-  page.listeners.push(listener);
-  try {
-    await action();
-  } finally {
-    page.listeners.splice(page.listeners.indexOf(listener), 1);
-  }
-  return seen;
-}
+// The page's own files that a load asked of a server gone away: none, when
+// the worker has them all.
+const askedWhileGone = (server) => server.refused.filter((path) => !path.startsWith('icons/'));
 
 async function offline(page, server) {
-  await page.send('Network.enable');
   await openGame(page, server.url, 2);
   const names = await cacheNames(page);
   if (names.length !== 1) throw new Error(`caches after the first visit: ${names.join(', ') || 'none'}`);
-  await page.send('Network.emulateNetworkConditions', networkOff);
-  const asked = server.requests.length;
-  const served = await responsesDuring(page, () => openGame(page, server.url, 2));
-  for (const path of ['index.html', 'index.js', 'index.wasm']) {
-    if (!served[path]) throw new Error(`offline, ${path} ${path in served ? 'came from the network' : 'was not loaded'}`);
-  }
-  if (server.requests.length > asked) throw new Error(`offline, the server was asked for ${server.requests.slice(asked).join(', ')}`);
+  server.setGone(true);
+  await openGame(page, server.url, 2);
+  const asked = askedWhileGone(server);
+  if (asked.length > 0) throw new Error(`with the server gone, the page asked it for ${asked.join(', ')}`);
   // It plays: space fires and the steps go on. Held a few steps later, the
   // shots are in flight.
   const fired = await counts(page);
@@ -103,29 +87,26 @@ async function offline(page, server) {
   await page.evaluate('Module.stepsHeld = true');
   await page.screenshotCanvas(join(out, 'fired.png'));
   await page.evaluate('Module.stepsHeld = false');
-  console.log(`offline: ${Object.keys(served).length} files from the worker's cache ${names[0]}, none from the server; ` +
+  console.log(`offline: the page from the worker's cache ${names[0]}, nothing asked of the server gone; ` +
     `${(await counts(page)).steps} steps`);
 }
 
 // What the page shows of the rebuild: a mark in its HTML and one in its script.
 const marks = (page) => page.evaluate("({ html: !!document.querySelector('meta[name=rebuilt]'), script: !!window.rebuilt })");
 
-const stamp = (folder) =>
-  execFileSync('cmake', [`-DSITE=${folder}`, `-DTEMPLATE=${join(web, `${worker}.in`)}`, '-P', join(web, 'stamp_worker.cmake')]);
-
 // A copy of the site built again: stamped as it is, it must get the very
 // worker it has; then with another page and script, and stamped again.
 function rebuild(from, to) {
   rmSync(to, { recursive: true, force: true });
   cpSync(from, to, { recursive: true });
-  stamp(to);
+  stampWorker(to);
   if (!readFileSync(join(to, worker)).equals(readFileSync(join(from, worker)))) {
     throw new Error(`the same files stamped again give another ${worker}`);
   }
   const html = join(to, 'index.html');
   writeFileSync(html, readFileSync(html, 'utf8').replace('<head>', '<head>\n<meta name="rebuilt">'));
   writeFileSync(join(to, 'index.js'), `${readFileSync(join(to, 'index.js'), 'utf8')}\nwindow.rebuilt = true;\n`);
-  stamp(to);
+  stampWorker(to);
 }
 
 // The registration's worker after an update check: 'installed' when a new
@@ -169,12 +150,13 @@ async function rebuilt(page, server) {
     return now.length === 1 && now[0] !== old && now;
   });
 
-  await page.send('Network.enable');
-  await page.send('Network.emulateNetworkConditions', networkOff);
+  server.setGone(true);
   await openGame(page, server.url, 2);
   const after = await marks(page);
   if (!after.html || !after.script) throw new Error(`offline after the rebuild: ${JSON.stringify(after)}`);
-  const expected = JSON.stringify(siteFiles(copy));
+  const asked = askedWhileGone(server);
+  if (asked.length > 0) throw new Error(`offline after the rebuild, the page asked the server gone for ${asked.join(', ')}`);
+  const expected = JSON.stringify(servedFiles(server));
   const cached = JSON.stringify(await cachedFiles(page, names[0]));
   if (cached !== expected) throw new Error(`the cache ${names[0]} holds ${cached}, the rebuilt site ${expected}`);
   const before = await counts(page);
@@ -185,9 +167,9 @@ async function rebuilt(page, server) {
 
 async function install(page, server) {
   await openGame(page, server.url, 2);
-  const manifest = await page.send('Page.getAppManifest');
+  const manifest = await page.cdp('Page.getAppManifest');
   if (manifest.errors.length > 0) throw new Error(`the manifest: ${manifest.errors.map((e) => e.message).join('; ')}`);
-  const { installabilityErrors } = await page.send('Page.getInstallabilityErrors');
+  const { installabilityErrors } = await page.cdp('Page.getInstallabilityErrors');
   if (installabilityErrors.length > 0) {
     throw new Error(`not installable: ${installabilityErrors.map((e) => e.errorId).join(', ')}`);
   }
@@ -224,12 +206,12 @@ function noWorkers() {
 
 async function refused(page, server) {
   for (const [setting, asked] of [[refuseWorker, 'the refused registration'], [noWorkers, null]]) {
-    const script = await page.send('Page.addScriptToEvaluateOnNewDocument', { source: `(${setting})()` });
+    const script = await page.addInitScript(`(${setting})()`);
     await openGame(page, server.url, 2);
     if (asked) await waitFor(asked, () => page.evaluate('window.registrations > 0'));
     const before = await counts(page);
     await waitFor('the game to play on', async () => (await counts(page)).steps > before.steps + 10);
-    await page.send('Page.removeScriptToEvaluateOnNewDocument', { identifier: script.identifier });
+    await page.removeInitScript(script);
   }
   if (server.requests.includes(worker)) throw new Error(`the page asked for ${worker}`);
   console.log('refused: with the worker refused, and with no workers at all, the game plays and says nothing');

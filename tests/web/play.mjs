@@ -1,29 +1,31 @@
-// Plays the web build in headless Chromium and leaves canvas screenshots
-// (PNG) in OUT for the test scripts to check by pixels.
+// Plays the web build in a browser (SAUCERS_BROWSER: chromium, firefox or
+// webkit) and leaves canvas screenshots (PNG) in OUT for the test scripts to
+// check by pixels. Exits with 77 where the engine's automation cannot play
+// the scenario, saying why.
 //
-//   node --experimental-websocket play.mjs SITE OUT first-frame
+//   node play.mjs SITE OUT first-frame
 //       first.png: the first frame, with the page held there.
-//   node --experimental-websocket play.mjs SITE OUT sound
+//   node play.mjs SITE OUT sound
 //       no screenshots: the page's audio waits for the first key, space
 //       then plays sounds, and with ?sound=0 there is no audio at all.
-//   node --experimental-websocket play.mjs SITE OUT keys
+//   node play.mjs SITE OUT keys
 //       start.png; upper-A.png after A with Shift and with Caps Lock, and
 //       upper-D.png after D alike;
 //       moved.png after d d d; turned.png after five Left;
 //       fired.png three steps after space; dragged.png after a drag down;
 //       reset.png after a right click;
 //       then Escape, and ended.png of the whole page.
-//   node --experimental-websocket play.mjs SITE OUT context-loss
+//   node play.mjs SITE OUT context-loss
 //       before.png, then the context lost for a while: no frame and no step,
 //       and the page says why the picture is gone;
 //       restored.png, the first frame after it comes back, of the same
 //       game state (steps held for both pictures); then the game goes on.
-//   node --experimental-websocket play.mjs SITE OUT pixel-ratio
+//   node play.mjs SITE OUT pixel-ratio
 //       the canvas at two widths and pixel ratios 1, 2 and 3: its drawing
 //       buffer, the score's place, and ratio-W-R.png of each.
-//   node --experimental-websocket play.mjs SITE OUT no-webgl
+//   node play.mjs SITE OUT no-webgl
 //       a browser without WebGL: the page says so in words; no-webgl.png.
-//   node --experimental-websocket play.mjs SITE OUT touch
+//   node play.mjs SITE OUT touch
 //       a phone held upright and on its side (O is portrait or landscape):
 //       touch-O-start.png; touch-O-moved.png after Move right three times
 //       and Move left once; touch-O-turned.png after Barrel left five
@@ -31,30 +33,36 @@
 //       touch-O-both.png after Fire tapped while Move right is held;
 //       touch-O-fired.png three steps after Fire; touch-O-dragged.png after
 //       a drag down the field; the page never scrolls or zooms.
-//   node --experimental-websocket play.mjs SITE OUT gamepad
+//   node play.mjs SITE OUT gamepad
 //       a gamepad of the standard mapping, plugged in during play: each of
 //       its controls gives the key it stands for, held ones repeat, and
 //       pulling it out while held lets go; gamepad-fired.png.
-//   node --experimental-websocket play.mjs SITE OUT fullscreen
+//   node play.mjs SITE OUT fullscreen
 //       the page's fullscreen button, and the same button back: the canvas
 //       fills the screen at its pixel ratio, then the page as before;
 //       fullscreen.png of the screen.
-//   node --experimental-websocket play.mjs SITE OUT lost-game
+//   node play.mjs SITE OUT lost-game
 //       the game left alone until the fleet lands: the page offers a New
 //       game under the end message; lost.png.
-//   node --experimental-websocket play.mjs SITE OUT new-game
+//   node play.mjs SITE OUT new-game
 //       start.png, the second frame of the page; then play, Escape, and the
 //       page's New game button: fresh.png, the second frame of the new game.
+//   node play.mjs SITE OUT pace
+//       steps against frames at the engine's own frame rate: 60 steps a
+//       second, at most 4 a frame; after a 2 s stall at most 4 in the first
+//       frame back, and no burst.
+//   node play.mjs SITE OUT thinned
+//       the same with the page's frames thinned to every 2nd, 3rd and 4th.
 //
 // Fails on any console message or uncaught exception, and when Escape does
 // not end the game with the page saying so.
-import { navigate, nextLoad, openGame, runScenario, waitFor } from './browser.mjs';
+import { launch, openGame, runScenario, Skip, waitFor } from './browser.mjs';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 
 const [site, out, mode] = process.argv.slice(2);
 const modes = ['first-frame', 'keys', 'sound', 'context-loss', 'pixel-ratio', 'no-webgl', 'touch', 'gamepad', 'fullscreen',
-  'lost-game', 'new-game'];
+  'lost-game', 'new-game', 'pace', 'thinned'];
 if (!site || !out || !modes.includes(mode)) {
   console.error(`usage: play.mjs SITE OUT ${modes.join('|')}`);
   process.exit(2);
@@ -158,7 +166,7 @@ function audioWatch() {
 
 async function sound(page, server) {
   const audio = () => page.evaluate('({ states: audioContexts.map((c) => c.state), started: soundsStarted })');
-  await page.send('Page.addScriptToEvaluateOnNewDocument', { source: `(${audioWatch})()` });
+  await page.addInitScript(`(${audioWatch})()`);
   await openGame(page, server.url, 2);
   // Browsers let audio start only from a gesture: the page makes none before.
   const before = await audio();
@@ -166,8 +174,10 @@ async function sound(page, server) {
   await page.key('space');
   await waitFor('sounds after space', async () => (await audio()).started >= 2);
   const after = await audio();
-  if (!after.states.includes('running')) throw new Error(`audio ${after.states.join(', ') || 'absent'} after a key`);
   console.log(`sound: no audio before the first key, ${after.states.join(', ')} after; ${after.started} sounds after space`);
+  // Firefox opens its audio only on a sound device, and this machine has none.
+  const unheard = page.engine === 'firefox' && after.states.length > 0 && after.states.every((state) => state === 'suspended');
+  if (!unheard && !after.states.includes('running')) throw new Error(`audio ${after.states.join(', ') || 'absent'} after a key`);
 
   await openGame(page, `${server.url}?sound=0`, 2);
   await page.key('space');
@@ -175,6 +185,7 @@ async function sound(page, server) {
   const off = await audio();
   if (off.states.length > 0 || off.started > 0) throw new Error(`?sound=0: ${off.states.length} audio contexts, ${off.started} sounds`);
   console.log('?sound=0: no audio context, no sound');
+  if (unheard) throw new Skip('all the above checked, but not that the audio runs: Firefox keeps it suspended with no sound device');
 }
 
 const hold = (page, held) => page.evaluate(`Module.stepsHeld = ${held}`);
@@ -216,55 +227,74 @@ async function contextLoss(page, server) {
   console.log(`context lost for 1.5 s: no frame, no step (${lost.steps} steps before); ${after.steps - still.steps} steps since it came back`);
 }
 
-// The drawing buffer and the score at widths of 640 and 1280 CSS pixels and
-// pixel ratios 1, 2 and 3. The software renderer here limits the buffer to
-// 2.5 million pixels, so the wider canvas at ratios 2 and 3 shrinks.
 // What is wrong with a drawing buffer for a canvas of `css` pixels at
 // `ratio`: it must have one pixel for each device pixel, unless that is
-// over the 2.5 million pixels a software renderer is given (as here), when
-// it shrinks evenly to just under that. Empty when right.
-function bufferMisfit(css, ratio, buffer) {
+// over the 2.5 million pixels a software renderer is given, when it shrinks
+// evenly to just under that. Empty when right.
+function bufferMisfit(css, ratio, buffer, software = true) {
   const softwareLimit = 2.5e6;
   const device = [css[0] * ratio, css[1] * ratio];
   const [bw, bh] = buffer;
-  if (device[0] * device[1] <= softwareLimit) {
+  if (!software || device[0] * device[1] <= softwareLimit) {
     return bw === device[0] && bh === device[1] ? '' : `a buffer of ${bw}x${bh}, not ${device.join('x')}`;
   }
   const fits = bw * bh <= softwareLimit && bw * bh >= 0.97 * softwareLimit && Math.abs(bw / bh - device[0] / device[1]) <= 0.01;
   return fits ? '' : `a buffer of ${bw}x${bh} for ${device.join('x')} device pixels`;
 }
 
+// The renderers here draw on the CPU; WebKitGTK names its own "Apple GPU",
+// so the page takes it for graphics hardware and gives it every pixel.
+const softwareToThePage = (page) => page.engine !== 'webkit';
+
+// The canvas `width` CSS pixels wide at `ratio`: its drawing buffer, right
+// for its size, and where the score stands on it; ratio-W-R.png of it.
+async function canvasAt(page, width, ratio) {
+  await page.setViewport({ width, height: 1000, ratio });
+  const wanted = await waitFor(`the canvas at ${width} px and ratio ${ratio}`, async () => {
+    const c = await page.evaluate(`(() => { const c = Module.canvas; return { css: [c.clientWidth, c.clientHeight], buffer: [c.width, c.height], ratio: devicePixelRatio }; })()`);
+    return c.ratio === ratio && c.css[0] === width ? c : null;
+  });
+  await afterFrames(page, 3);
+  const now = await page.evaluate(`(() => { const c = Module.canvas; const box = c.getBoundingClientRect();
+    const range = document.createRange(); range.selectNodeContents(document.getElementById('hud'));
+    const text = range.getBoundingClientRect();
+    return { buffer: [c.width, c.height], text: [text.left - box.left, text.top - box.top, text.width, text.height] }; })()`);
+  const [bw, bh] = now.buffer;
+  const wrong = bufferMisfit(wanted.css, ratio, now.buffer, softwareToThePage(page));
+  if (wrong) throw new Error(`${width} px at ${ratio}: ${wrong}`);
+  await page.screenshotCanvas(join(out, `ratio-${width}-${ratio}.png`));
+  console.log(`${width}x${wanted.css[1]} CSS px at ratio ${ratio}: buffer ${bw}x${bh}; score at ${now.text.map((v) => v.toFixed(1)).join(', ')}`);
+  return now.text;
+}
+
+// The drawing buffer and the score at widths of 640 and 1280 CSS pixels:
+// in Chromium at pixel ratios 1, 2 and 3 of its emulated screen; in Firefox
+// and WebKitGTK, whose ratio is set when they start, in one browser at 2
+// and another at 1.
 async function pixelRatio(page, server) {
-  await openGame(page, server.url, 2);
   const seen = {};
-  for (const width of [640, 1280]) {
-    for (const ratio of [1, 2, 3]) {
-      await page.send('Emulation.setDeviceMetricsOverride', { width, height: 1000, deviceScaleFactor: ratio, mobile: false });
-      const wanted = await waitFor(`the canvas at ${width} px and ratio ${ratio}`, async () => {
-        const c = await page.evaluate(`(() => { const c = Module.canvas; return { css: [c.clientWidth, c.clientHeight], buffer: [c.width, c.height], ratio: devicePixelRatio }; })()`);
-        return c.ratio === ratio && c.css[0] === width ? c : null;
-      });
-      await afterFrames(page, 3);
-      const now = await page.evaluate(`(() => { const c = Module.canvas; const box = c.getBoundingClientRect();
-        const range = document.createRange(); range.selectNodeContents(document.getElementById('hud'));
-        const text = range.getBoundingClientRect();
-        return { buffer: [c.width, c.height], text: [text.left - box.left, text.top - box.top, text.width, text.height] }; })()`);
-      const [cssWidth, cssHeight] = wanted.css;
-      const [bw, bh] = now.buffer;
-      const wrong = bufferMisfit([cssWidth, cssHeight], ratio, now.buffer);
-      if (wrong) throw new Error(`${width} px at ${ratio}: ${wrong}`);
-      seen[`${width}@${ratio}`] = now.text;
-      await page.screenshotCanvas(join(out, `ratio-${width}-${ratio}.png`));
-      console.log(`${width}x${cssHeight} CSS px at ratio ${ratio}: buffer ${bw}x${bh}; score at ${now.text.map((v) => v.toFixed(1)).join(', ')}`);
+  const widths = [640, 1280];
+  if (page.engine === 'chromium') {
+    await openGame(page, server.url, 2);
+    for (const width of widths) for (const ratio of [1, 2, 3]) seen[`${width}@${ratio}`] = await canvasAt(page, width, ratio);
+  } else {
+    await openGame(page, server.url, 2);
+    for (const width of widths) seen[`${width}@2`] = await canvasAt(page, width, 2);
+    const plain = await launch(page.engine, { width: 1280, height: 1000, ratio: 1 }, server);
+    try {
+      await openGame(plain, server.url, 2);
+      for (const width of widths) seen[`${width}@1`] = await canvasAt(plain, width, 1);
+    } finally {
+      await plain.close();
+      page.console.push(...plain.console);
     }
   }
   // The score stands in the same place at every ratio, and twice as far and
   // as large on the canvas twice as wide.
   const near = (a, b, pixels = 1) => a.every((v, i) => Math.abs(v - b[i]) <= pixels);
-  for (const width of [640, 1280]) {
-    for (const ratio of [2, 3]) {
-      if (!near(seen[`${width}@${ratio}`], seen[`${width}@1`])) throw new Error(`the score at ${width} px moves at ratio ${ratio}`);
-    }
+  for (const key of Object.keys(seen)) {
+    const [width, ratio] = key.split('@');
+    if (!near(seen[key], seen[`${width}@1`])) throw new Error(`the score at ${width} px moves at ratio ${ratio}: ${seen[key]}, ${seen[`${width}@1`]}`);
   }
   // The browser rounds the font's ascent and descent to whole pixels at
   // each size: a pixel at 640 is two doubled.
@@ -272,12 +302,11 @@ async function pixelRatio(page, server) {
   if (!near(seen['1280@1'].slice(0, 2), doubled.slice(0, 2), 2) || Math.abs(seen['1280@1'][3] - doubled[3]) > 2) {
     throw new Error(`the score at 1280 px (${seen['1280@1']}) is not where it is at 640 px, doubled (${doubled})`);
   }
-  await page.send('Emulation.clearDeviceMetricsOverride');
 }
 
 async function noWebGL(page, server) {
   // Asked before the load, the old document may still be the one answering.
-  await navigate(page, server.url);
+  await page.goto(server.url);
   await waitFor('the page to say it needs WebGL', () =>
     page.evaluate("getComputedStyle(document.getElementById('no-webgl')).display !== 'none'"));
   const shown = await page.evaluate(`({ text: document.getElementById('no-webgl').textContent.replace(/\\s+/g, ' ').trim(),
@@ -330,10 +359,14 @@ async function stillPicture(page, path) {
 
 async function touchOn(page, orientation) {
   const [width, height] = orientation === 'portrait' ? [390, 844] : [844, 390];
-  await page.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: 2, mobile: true });
-  await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+  await page.setViewport({ width, height, ratio: 2, mobile: true, touch: true });
   await openGame(page, page.url, 2);
   const name = (picture) => join(out, `touch-${orientation}-${picture}.png`);
+  const tap = async (at) => (await page.touchStart(at.x, at.y)).end();
+  // Chromium's emulated phone is a coarse pointer from the start; Firefox
+  // has touch events but no touch screen to report, and the page takes the
+  // first touch for one.
+  if (page.engine !== 'chromium') await tap(await page.evaluate('(() => { const r = Module.canvas.getBoundingClientRect(); return { x: r.left + 10, y: r.top + 10 }; })()'));
   const layout = await page.evaluate(`(() => {
     const canvas = Module.canvas.getBoundingClientRect();
     const names = ['Move left', 'Move right', 'Barrel left', 'Barrel right', 'Fire'];
@@ -352,11 +385,6 @@ async function touchOn(page, orientation) {
   for (const [control, label] of [['left', 'Move left'], ['right', 'Move right'], ['barrelLeft', 'Barrel left'], ['fire', 'Fire']]) {
     centre[control] = await page.centreOf(`button[aria-label="${label}"]`);
   }
-  const finger = (at, id = 1) => ({ ...at, id });
-  const tap = async (at) => {
-    await page.touch('touchStart', [finger(at)]);
-    await page.touch('touchEnd', []);
-  };
   await stillPicture(page, name('start'));
   for (const control of ['right', 'right', 'right', 'left']) await tap(centre[control]);
   await afterFrames(page, 2);
@@ -364,17 +392,18 @@ async function touchOn(page, orientation) {
   for (let i = 0; i < 5; ++i) await tap(centre.barrelLeft);
   await afterFrames(page, 2);
   await stillPicture(page, name('turned'));
-  const held = await heldRepeats(page, 'a', () => page.touch('touchStart', [finger(centre.left)]), () => page.touch('touchEnd', []),
-    `${orientation}: Move left held`);
+  let finger;
+  const held = await heldRepeats(page, 'a', async () => { finger = await page.touchStart(centre.left.x, centre.left.y); },
+    () => finger.end(), `${orientation}: Move left held`);
   await afterFrames(page, 2);
   await stillPicture(page, name('held'));
   // Two fingers: one holds Move right while the other taps Fire.
   const shots = await keyCount(page, ' ');
   const moves = await keyCount(page, 'd');
-  await page.touch('touchStart', [finger(centre.right, 1)]);
-  await page.touch('touchStart', [finger(centre.right, 1), finger(centre.fire, 2)]);
-  await page.touch('touchEnd', [finger(centre.right, 1)]);
-  await page.touch('touchEnd', []);
+  const mover = await page.touchStart(centre.right.x, centre.right.y);
+  const firer = await page.touchStart(centre.fire.x, centre.fire.y);
+  await firer.end();
+  await mover.end();
   if ((await keyCount(page, ' ')) !== shots + 1 || (await keyCount(page, 'd')) < moves + 1) {
     throw new Error(`${orientation}: Fire while Move right was held did not give both`);
   }
@@ -383,9 +412,9 @@ async function touchOn(page, orientation) {
   await firedPicture(page, () => tap(centre.fire), name('fired'));
   // A drag down the field tilts the view, as the mouse does.
   const field = await page.evaluate('(() => { const r = Module.canvas.getBoundingClientRect(); return { x: r.left + r.width * 0.7, y: r.top + r.height * 0.3, h: r.height }; })()');
-  await page.touch('touchStart', [finger(field)]);
-  for (let i = 1; i <= 8; ++i) await page.touch('touchMove', [finger({ x: field.x, y: field.y + (field.h * 0.3 * i) / 8 })]);
-  await page.touch('touchEnd', []);
+  const dragger = await page.touchStart(field.x, field.y);
+  for (let i = 1; i <= 8; ++i) await dragger.move(field.x, field.y + (field.h * 0.3 * i) / 8);
+  await dragger.end();
   await afterFrames(page, 2);
   await stillPicture(page, name('dragged'));
   const view = await page.evaluate('({ scroll: scrollY, scale: visualViewport.scale })');
@@ -394,6 +423,7 @@ async function touchOn(page, orientation) {
 }
 
 async function touch(page, server) {
+  if (page.engine === 'webkit') await page.touchStart();
   page.url = server.url;
   await touchOn(page, 'portrait');
   await touchOn(page, 'landscape');
@@ -414,7 +444,7 @@ function gamepadFixture() {
 }
 
 async function gamepad(page, server) {
-  await page.send('Page.addScriptToEvaluateOnNewDocument', { source: `(${gamepadFixture})()` });
+  await page.addInitScript(`(${gamepadFixture})()`);
   await openGame(page, server.url, 2);
   await afterFrames(page, 5);
   // Plugged in during play.
@@ -432,16 +462,19 @@ async function gamepad(page, server) {
     ['south face button', 'setButton(0, 1)', 'setButton(0, 0)', 'fire'],
     ['right trigger', 'setButton(7, 0.9)', 'setButton(7, 0.1)', 'fire'],
   ];
-  const all = async () => Object.fromEntries(await Promise.all(Object.entries(keyNames).map(async ([c, k]) => [c, await keyCount(page, k)])));
+  const given = () => page.evaluate('({ ...(Module.keys || {}) })');
   for (const [label, press, release, control] of table) {
-    const before = await all();
+    const before = await given();
+    const count = (keys, c) => keys[keyNames[c]] || 0;
     await page.evaluate(press);
-    await afterFrames(page, 3);
+    // Let go once the press has acted: held past the first repeat's 660 ms,
+    // as a slow frame can make it, it would rightly repeat.
+    await waitFor(`${label} to act`, async () => count(await given(), control) > count(before, control));
     await page.evaluate(release);
     await afterFrames(page, 3);
-    const after = await all();
+    const after = await given();
     for (const c of Object.keys(keyNames)) {
-      const given = after[c] - before[c];
+      const given = count(after, c) - count(before, c);
       if (given !== (c === control ? 1 : 0)) throw new Error(`${label}: ${given} of ${keyNames[c]}`);
     }
   }
@@ -463,22 +496,21 @@ async function gamepad(page, server) {
 }
 
 async function fullscreen(page, server) {
-  await page.send('Emulation.setDeviceMetricsOverride', { width: 1280, height: 900, deviceScaleFactor: 1.5, mobile: false });
+  if (page.engine === 'firefox') throw new Skip('Firefox refuses fullscreen to a window without focus, which a bare Xvfb never gives');
+  await page.setViewport({ width: 1280, height: 900, ratio: page.engine === 'chromium' ? 1.5 : 1 });
   await openGame(page, server.url, 2);
   const look = () => page.evaluate(`(() => { const c = Module.canvas; return { full: document.fullscreenElement ? document.fullscreenElement.id : '',
     css: [c.clientWidth, c.clientHeight], buffer: [c.width, c.height], window: [innerWidth, innerHeight], ratio: devicePixelRatio,
     label: document.getElementById('fullscreen').getAttribute('aria-label') }; })()`);
   const click = async () => {
     const at = await page.centreOf('#fullscreen');
-    for (const type of ['mousePressed', 'mouseReleased']) {
-      await page.send('Input.dispatchMouseEvent', { type, x: at.x, y: at.y, button: 'left', buttons: type === 'mousePressed' ? 1 : 0, clickCount: 1 });
-    }
+    await page.click(at.x, at.y);
   };
   const before = await look();
   await click();
   const full = await waitFor('the canvas in fullscreen', async () => {
     const now = await look();
-    return now.full === 'stage' && now.css[1] !== before.css[1] && !bufferMisfit(now.css, now.ratio, now.buffer) ? now : null;
+    return now.full === 'stage' && now.css[1] !== before.css[1] && !bufferMisfit(now.css, now.ratio, now.buffer, softwareToThePage(page)) ? now : null;
   });
   if (full.css[0] !== full.window[0] || full.css[1] !== full.window[1] || full.label !== 'Exit fullscreen') {
     throw new Error(`in fullscreen: ${JSON.stringify(full)}`);
@@ -488,7 +520,7 @@ async function fullscreen(page, server) {
   await click();
   const back = await waitFor('the page back from fullscreen', async () => {
     const now = await look();
-    return now.full === '' && now.buffer[0] === before.buffer[0] ? now : null;
+    return now.full === '' && now.buffer.join() === before.buffer.join() ? now : null;
   });
   if (back.css.join() !== before.css.join() || back.label !== 'Fullscreen') throw new Error(`back from fullscreen: ${JSON.stringify(back)}`);
   console.log(`fullscreen: the canvas ${full.css.join('x')} CSS px, a buffer of ${full.buffer.join('x')} at ratio ${full.ratio}; back to ${back.css.join('x')}`);
@@ -521,11 +553,9 @@ async function newGame(page, server) {
   await page.key('Escape');
   await waitFor('the New game button', () => page.evaluate("getComputedStyle(document.getElementById('new-game')).display !== 'none'"));
   const button = await page.centreOf('#new-game');
-  const reloaded = nextLoad(page);
-  for (const type of ['mousePressed', 'mouseReleased']) {
-    await page.send('Input.dispatchMouseEvent', { type, x: button.x, y: button.y, button: 'left', buttons: type === 'mousePressed' ? 1 : 0, clickCount: 1 });
-  }
-  if (!(await Promise.race([reloaded, sleep(30000).then(() => false)]))) throw new Error(`New game at ${button.x}, ${button.y} did nothing`);
+  await page.loadsAnother(() => page.click(button.x, button.y)).catch(() => {
+    throw new Error(`New game at ${button.x}, ${button.y} did nothing`);
+  });
   await startPicture(page, join(out, 'fresh.png'));
   const fresh = await page.evaluate(`({ text: document.getElementById('hud').textContent,
     ended: document.body.classList.contains('game-ended'), button: getComputedStyle(document.getElementById('new-game')).display })`);
@@ -533,9 +563,96 @@ async function newGame(page, server) {
   console.log(`new game: a fresh page, score ${fresh.text}`);
 }
 
+// The page's steps against its frames, from frameControl's log of the
+// frames it drew: 60 steps a second of real time, only a frame may take no
+// more than 4 (below 15 frames a second the game slows). Each interval owes
+// its time in steps, at most 4; where an interval is longer than that the
+// page may make up a little from the next, so the steps may come up to its
+// whole time.
+const stepPeriodMs = 1000 / 60;
+const maxStepsPerFrame = 4;
+function paceOf(log) {
+  let owedAtMost = 0;
+  let owedAtLeast = 0;
+  let most = 0;
+  let slowest = 0;
+  for (let i = 1; i < log.length; ++i) {
+    const interval = log[i][0] - log[i - 1][0];
+    owedAtMost += interval / stepPeriodMs;
+    owedAtLeast += Math.min(interval, maxStepsPerFrame * stepPeriodMs) / stepPeriodMs;
+    most = Math.max(most, log[i][1] - log[i - 1][1]);
+    slowest = Math.max(slowest, interval);
+  }
+  const seconds = (log[log.length - 1][0] - log[0][0]) / 1000;
+  const steps = log[log.length - 1][1] - log[0][1];
+  return { seconds, steps, owedAtLeast, owedAtMost, most, slowest, framesPerSecond: (log.length - 1) / seconds, stepsPerSecond: steps / seconds };
+}
+
+function checkPace(what, pace) {
+  const describe = `${pace.framesPerSecond.toFixed(1)} frames/s, ${pace.stepsPerSecond.toFixed(1)} steps/s ` +
+    `(${pace.steps} steps in ${pace.seconds.toFixed(2)} s, real time ${pace.owedAtLeast.toFixed(1)}` +
+    `${pace.owedAtMost > pace.owedAtLeast + 0.5 ? `-${pace.owedAtMost.toFixed(1)}` : ''}), ` +
+    `at most ${pace.most} a frame, the slowest frame ${pace.slowest.toFixed(1)} ms`;
+  if (pace.most > maxStepsPerFrame) throw new Error(`${what}: ${pace.most} steps in one frame: ${describe}`);
+  if (pace.steps < 0.97 * pace.owedAtLeast - 1 || pace.steps > 1.03 * pace.owedAtMost + 1) {
+    throw new Error(`${what}: not real time: ${describe}`);
+  }
+  console.log(`${what}: ${describe}`);
+  return pace;
+}
+
+const ordinal = (n) => `${n}${{ 1: 'st', 2: 'nd', 3: 'rd' }[n] || 'th'}`;
+const readLog = (page) => page.evaluate('(() => { const log = frameControl.log; frameControl.log = null; return log; })()');
+
+// The page's frames thinned to every `thin`-th real one, for `seconds`.
+async function paceThinned(page, thin, seconds) {
+  await page.evaluate(`frameControl.thin = ${thin}`);
+  await sleep(500);
+  await page.evaluate('frameControl.log = []');
+  await sleep(seconds * 1000);
+  return checkPace(thin === 1 ? "at the engine's own rate" : `every ${ordinal(thin)} frame`, paceOf(await readLog(page)));
+}
+
+// The page's frames held for two seconds, as a hidden tab or a frozen page
+// holds them: at most 4 steps in the first frame back, and then real time
+// again, nothing made up.
+async function paceAfterStall(page, thin) {
+  const before = await page.evaluate('(frameControl.stalled = true, frameControl.log = [], Module.steps)');
+  await sleep(2000);
+  await page.evaluate('frameControl.stalled = false');
+  await waitFor('frames after the stall', () => page.evaluate('frameControl.log.length >= 12'));
+  const log = await readLog(page);
+  const first = log[0][1] - before;
+  if (first > maxStepsPerFrame) throw new Error(`${first} steps in the first frame after a 2 s stall`);
+  const after = checkPace(`after a 2 s stall${thin === 1 ? '' : ` (every ${ordinal(thin)} frame)`}`, paceOf(log));
+  console.log(`  the first frame back made ${first} steps`);
+  return { first, after };
+}
+
+async function pace(page, server) {
+  await openGame(page, server.url, 2);
+  await paceThinned(page, 1, 4);
+  await paceAfterStall(page, 1);
+}
+
+async function thinned(page, server) {
+  await openGame(page, server.url, 2);
+  for (const thin of [2, 3, 4]) {
+    await paceThinned(page, thin, 3);
+    await paceAfterStall(page, thin);
+  }
+}
+
 // The canvas fills the page's width: 1280 wide, it is the desktop window's
 // 1280x640. For the keys, a window shorter than the page, so that keys the
-// page let through would scroll it.
-await runScenario(site, { width: 1280, height: mode === 'keys' ? 800 : 1000, flags: mode === 'no-webgl' ? ['--disable-webgl'] : [] },
+// page let through would scroll it. Firefox and WebKitGTK take their pixel
+// ratio when they start.
+const options = (engine) => ({
+  width: 1280,
+  height: mode === 'keys' ? 800 : 1000,
+  webgl: mode !== 'no-webgl',
+  ratio: mode === 'pixel-ratio' && engine !== 'chromium' ? 2 : 1,
+});
+await runScenario(site, options,
   { 'first-frame': firstFrame, keys, sound, 'context-loss': contextLoss, 'pixel-ratio': pixelRatio, 'no-webgl': noWebGL,
-    touch, gamepad, fullscreen, 'lost-game': lostGame, 'new-game': newGame }[mode]);
+    touch, gamepad, fullscreen, 'lost-game': lostGame, 'new-game': newGame, pace, thinned }[mode]);
