@@ -4,7 +4,7 @@
 // median time inside the animation-frame callbacks). A second load of the
 // page counts its WebGL calls per frame and what it uploads after its first
 // frame. CPU steal over each measurement is printed beside it.
-//   node --experimental-websocket bench/web_page.mjs SITE SECONDS [two-cores] [uncapped] [?QUERY] [no-count]
+//   node bench/web_page.mjs SITE SECONDS [two-cores] [uncapped] [?QUERY] [no-count]
 // two-cores runs Chromium on cores 0 and 1 only; uncapped lifts the 60 Hz
 // frame limit, so that the renderer's own rate shows; an option that starts
 // with ? is added to the page's address (?multisample=on); no-count skips
@@ -108,8 +108,8 @@ const launchOptions = {
 
 // Opens the page, fires, lets the steps run and holds them.
 async function fixedFrame(page, url, extraScript) {
-  await page.send('Page.addScriptToEvaluateOnNewDocument', { source: `(${meter})()` });
-  if (extraScript) await page.send('Page.addScriptToEvaluateOnNewDocument', { source: `(${extraScript})()` });
+  await page.addInitScript(`(${meter})()`);
+  if (extraScript) await page.addInitScript(`(${extraScript})()`);
   await openGame(page, url, 2);
   const before = await page.evaluate('Module.steps || 0');
   await page.key('space');
@@ -121,9 +121,9 @@ async function fixedFrame(page, url, extraScript) {
 // A second load, with every WebGL call counted: calls per frame, and the
 // vertex and index data uploaded after the first frame.
 async function countCalls(url) {
-  const page = await launch(launchOptions);
+  const page = await launch('chromium', launchOptions);
   try {
-    await page.send('Page.addScriptToEvaluateOnNewDocument', { source: `(${callCounter})()` });
+    await page.addInitScript(`(${callCounter})()`);
     await fixedFrame(page, url);
     const start = await page.evaluate('(glCalls.counting = true, meter.frames)');
     await waitFor('the frames to count', () => page.evaluate(`meter.frames >= ${start + countedFrames}`), 120);
@@ -138,7 +138,7 @@ async function countCalls(url) {
 const server = await serveFolder(site, { isolated: true });
 const url = server.url + (options.find((o) => o.startsWith('?')) || '');
 try {
-  const page = await launch(launchOptions);
+  const page = await launch('chromium', launchOptions);
   let result;
   try {
     await fixedFrame(page, url);

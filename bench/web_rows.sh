@@ -23,14 +23,11 @@ trap 'rm -rf "$work"' EXIT
 
 say "building the page, and the emulation's page of $baseline"
 SAUCERS_WEB_BUILD=$build/web "$root/scripts/web" >/dev/null
-mkdir -p "$work/baseline"
-git -C "$root" archive "$baseline" | tar -x -C "$work/baseline"
-SAUCERS_WEB_BUILD=$work/baseline/build-web "$work/baseline/scripts/web" >/dev/null
 ours=$build/web/site
-theirs=$work/baseline/build-web/site
+theirs=$("$root/bench/web_baseline.sh" "$baseline" "$work/baseline")
 
 measure() {
-  node --experimental-websocket --no-warnings "$root/bench/web_page.mjs" "$@"
+  node --no-warnings "$root/bench/web_page.mjs" "$@"
 }
 # field NAME LINE: the value after NAME in a web_page.mjs line.
 field() { awk -v k="$1" '{ for (i = 1; i < NF; ++i) if ($i == k) print $(i + 1) }' <<<"$2"; }

@@ -4,11 +4,11 @@
 // service worker bypassed, HTTP cache off) and from the service worker's
 // cache with the network off. Loads of the two kinds alternate after one
 // visit that installs the worker. CPU steal over the run is printed beside.
-//   node --experimental-websocket bench/web_start.mjs SITE [LOADS]
+//   node bench/web_start.mjs SITE [LOADS]
 // Prints one line, each time as median, min and max:
 //   online_ms M A B cache_ms M A B loads N steal T
 import { readFileSync } from 'node:fs';
-import { launch, navigate, openGame, serveFolder, waitFor } from '../tests/web/browser.mjs';
+import { launch, openGame, serveFolder, waitFor } from '../tests/web/browser.mjs';
 
 const [site, loads = '7'] = process.argv.slice(2);
 const networkOff = { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 };
@@ -33,9 +33,9 @@ function steal() {
 // Each load starts from a blank page, and leaves one: the game's frames
 // stop, and nothing of it is still loading when the network changes.
 async function timedLoad(page, url) {
-  await navigate(page, url);
+  await page.goto(url);
   const time = await waitFor('the first frame', () => page.evaluate('window.firstFrameAt'), 60);
-  await navigate(page, 'about:blank');
+  await page.goto('about:blank');
   return time;
 }
 
@@ -46,23 +46,23 @@ function summary(times) {
 }
 
 const server = await serveFolder(site);
-const page = await launch({ width: 1280, height: 1000, flags: ['--use-angle=swiftshader-webgl', '--disable-gpu-compositing'] });
+const page = await launch('chromium', { width: 1280, height: 1000, flags: ['--use-angle=swiftshader-webgl', '--disable-gpu-compositing'] });
 try {
-  await page.send('Network.enable');
+  await page.cdp('Network.enable');
   await openGame(page, server.url, 2);
   await page.evaluate('navigator.serviceWorker.ready.then(() => caches.keys())');
-  await page.send('Page.addScriptToEvaluateOnNewDocument', { source: `(${firstFrameClock})()` });
+  await page.addInitScript(`(${firstFrameClock})()`);
   const online = [];
   const cached = [];
   const stealFrom = steal();
   const started = Date.now();
   for (let i = 0; i < Number(loads); ++i) {
-    await page.send('Network.setBypassServiceWorker', { bypass: true });
-    await page.send('Network.setCacheDisabled', { cacheDisabled: true });
-    await page.send('Network.emulateNetworkConditions', networkOn);
+    await page.cdp('Network.setBypassServiceWorker', { bypass: true });
+    await page.cdp('Network.setCacheDisabled', { cacheDisabled: true });
+    await page.cdp('Network.emulateNetworkConditions', networkOn);
     online.push(await timedLoad(page, server.url));
-    await page.send('Network.setBypassServiceWorker', { bypass: false });
-    await page.send('Network.emulateNetworkConditions', networkOff);
+    await page.cdp('Network.setBypassServiceWorker', { bypass: false });
+    await page.cdp('Network.emulateNetworkConditions', networkOff);
     const asked = server.requests.length;
     cached.push(await timedLoad(page, server.url));
     // The browser's own fetch of an icon for its install prompt may straddle

@@ -172,7 +172,8 @@ export function processTree(pid) {
 // every `thin`-th of them (a display at 60/thin Hz), not at all while
 // `stalled`, and while a budget of frames lasts (null: no limit), the rest
 // held until allowFrames() gives more. With `log` an array, each frame the
-// page drew is noted there: its time, and the steps and frames counted so far.
+// page drew is noted there: its time, the steps and frames counted so far,
+// and the milliseconds its callbacks took.
 function frameControl(budget) {
   const request = window.requestAnimationFrame.bind(window);
   const control = (window.frameControl = { thin: 1, stalled: false, log: null, realFrames: 0, request });
@@ -185,8 +186,9 @@ function frameControl(budget) {
     if (left !== null) left -= 1;
     const callbacks = waiting;
     waiting = [];
+    const start = performance.now();
     for (const callback of callbacks) callback(time);
-    if (control.log && window.Module) control.log.push([time, Module.steps || 0, Module.frames || 0]);
+    if (control.log && window.Module) control.log.push([time, Module.steps || 0, Module.frames || 0, performance.now() - start]);
   };
   request(deliver);
   window.requestAnimationFrame = (callback) => {
@@ -387,6 +389,10 @@ class PuppeteerPage extends Page {
     return this.page.evaluate(expression);
   }
 
+  version() {
+    return this.browser.version();
+  }
+
   // Firefox also runs these in a document with no address of its own, before
   // the first page: not the page's.
   async addInitScript(source) {
@@ -523,6 +529,11 @@ class WebKitPage extends Page {
         (error) => done({ error: String((error && error.stack) || error) }));`, expression);
     if (result.error) throw new Error(`page: ${result.error} in ${expression}`);
     return result.value;
+  }
+
+  async version() {
+    const capabilities = await this.driver.getCapabilities();
+    return `WebKitGTK ${capabilities.get('browserVersion')}`;
   }
 
   // The served pages load the script: the automation cannot put it there.
