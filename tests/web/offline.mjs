@@ -165,6 +165,32 @@ async function rebuilt(page, server) {
     'offline, the rebuilt page and script, and its files alone in the cache');
 }
 
+// A maskable icon's pixels that are not opaque, and those outside the safe
+// zone (the circle of 40 % of the side that every launcher's mask keeps)
+// that are not its background, the colour of its corner.
+function maskedFit(page, url) {
+  return page.evaluate(`(async () => {
+    const image = new Image();
+    image.src = ${JSON.stringify(url)};
+    await image.decode();
+    const n = image.naturalWidth;
+    const context = Object.assign(document.createElement('canvas'), { width: n, height: n }).getContext('2d');
+    context.drawImage(image, 0, 0);
+    const pixels = context.getImageData(0, 0, n, n).data;
+    const near = (i, j) => [0, 1, 2].every((c) => Math.abs(pixels[i + c] - pixels[j + c]) <= 8);
+    let seeThrough = 0;
+    let outside = 0;
+    for (let y = 0; y < n; ++y) {
+      for (let x = 0; x < n; ++x) {
+        const i = 4 * (y * n + x);
+        if (pixels[i + 3] < 255) seeThrough += 1;
+        if (Math.hypot(x + 0.5 - n / 2, y + 0.5 - n / 2) > 0.4 * n && !near(i, 0)) outside += 1;
+      }
+    }
+    return { seeThrough, outside };
+  })()`);
+}
+
 async function install(page, server) {
   await openGame(page, server.url, 2);
   const manifest = await page.cdp('Page.getAppManifest');
@@ -184,8 +210,15 @@ async function install(page, server) {
     })()`);
     if (size !== icon.sizes) throw new Error(`${icon.src} is ${size}, the manifest says ${icon.sizes}`);
   }
+  const maskable = icons.filter((icon) => (icon.purpose || '').split(' ').includes('maskable'));
+  if (maskable.length === 0) throw new Error('no maskable icon: launchers that cut icons to a shape shrink the plain ones onto a disc');
+  for (const icon of maskable) {
+    const fit = await maskedFit(page, new URL(icon.src, manifest.url).href);
+    if (fit.seeThrough > 0) throw new Error(`${icon.src}: ${fit.seeThrough} pixels see-through, where a maskable icon fills its square`);
+    if (fit.outside > 0) throw new Error(`${icon.src}: ${fit.outside} pixels of the saucer outside the safe zone`);
+  }
   console.log(`install: manifest ${manifest.url} parsed without errors, installable, ${icons.length} icons at their sizes ` +
-    `(${icons.map((i) => i.sizes).join(', ')})`);
+    `(${icons.map((i) => i.sizes).join(', ')}); ${maskable.length} maskable, opaque, the saucer inside the safe zone`);
 }
 
 // Installed before the page's scripts: a browser that refuses the worker,

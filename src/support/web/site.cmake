@@ -7,6 +7,10 @@ set(web_icons)
 foreach(size 32 48 64 128 192 256 512)
   list(APPEND web_icons ${PROJECT_SOURCE_DIR}/packaging/icons/saucers-${size}.png)
 endforeach()
+# Launchers that cut icons to a shape of their own take these, full-bleed.
+foreach(size 192 512)
+  list(APPEND web_icons ${PROJECT_SOURCE_DIR}/packaging/icons/saucers-maskable-${size}.png)
+endforeach()
 target_link_options(saucers PRIVATE "SHELL:--pre-js ${web}/offline.js")
 set_property(TARGET saucers APPEND PROPERTY LINK_DEPENDS ${web}/offline.js)
 add_custom_command(OUTPUT ${site}/service_worker.js
