@@ -68,8 +68,9 @@ function cachedFiles(page, name) {
 }
 
 // The page's own files that a load asked of a server gone away: none, when
-// the worker has them all.
-const askedWhileGone = (server) => server.refused.filter((path) => !path.startsWith('icons/'));
+// the worker has them all. The browser's own fetches (its check for a newer
+// worker, icons for its install prompt) fail harmlessly.
+const askedWhileGone = (server) => server.refused.filter((path) => path !== worker && !path.startsWith('icons/'));
 
 async function offline(page, server) {
   await openGame(page, server.url, 2);
