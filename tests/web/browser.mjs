@@ -359,7 +359,8 @@ class PuppeteerPage extends Page {
           // No sound device here: a null one lets the page's audio run.
           'media.cubeb.force_null_context': true,
         },
-        env: { ...process.env, ...(display ? { DISPLAY: display.display } : {}) },
+        // Headless, it still draws WebGL on a display it is given.
+        env: { ...withoutDisplay(process.env), ...(display ? { DISPLAY: display.display } : {}) },
       };
     }
     let browser;
@@ -619,6 +620,11 @@ function miniBrowser() {
   const found = readdirSync('/usr/lib').map((d) => join('/usr/lib', d, 'webkit2gtk-4.1', 'MiniBrowser')).find(existsSync);
   if (!found) throw new Error('no MiniBrowser under /usr/lib/*/webkit2gtk-4.1 (Debian: libwebkit2gtk-4.1-0)');
   return found;
+}
+
+function withoutDisplay(env) {
+  const { DISPLAY, WAYLAND_DISPLAY, ...rest } = env;
+  return rest;
 }
 
 // The full path of a program named on PATH; puppeteer takes no bare name.
