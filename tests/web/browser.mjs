@@ -37,24 +37,61 @@ const types = {
 // `server.folder` serves another folder from then on, as a new deployment
 // would; `server.requests` lists the paths asked for, in order. `isolated`
 // sends the headers that make the page cross-origin isolated, which gives it
-// a clock fine enough to time a frame's script.
-export async function serveFolder(folder, { isolated = false } = {}) {
+// a clock fine enough to time a frame's script. `headers` go with every
+// answer. `link`, { kbits, latencyMs }, is a slow network: each answer
+// starts latencyMs after its request, and all of them share kbits kilobits a
+// second. Setting `server.cut` to true drops every connection unanswered,
+// as a network that is gone (Chromium's emulated offline does not reach a
+// service worker's own fetches); to a function, those for which it is true
+// of the path. `server.log` has each answer's path and the
+// times (performance.now, ms) it was asked for and sent whole.
+export async function serveFolder(folder, { isolated = false, headers = {}, link = null } = {}) {
   const isolation = isolated ? { 'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' } : {};
-  const server = createServer((request, response) => {
+  const send = link ? slowLink(link) : (response, body, head) => head().end(body);
+  const server = createServer(async (request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname)).replace(/^\/+/, '') || 'index.html';
     server.requests.push(path);
+    if (typeof server.cut === 'function' ? server.cut(path) : server.cut) {
+      request.socket.destroy();
+      return;
+    }
     const file = join(server.folder, path);
     if (path.startsWith('..') || !existsSync(file) || !types[extname(file)]) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, { 'Content-Type': types[extname(file)], ...isolation }).end(readFileSync(file));
+    const asked = performance.now();
+    const body = readFileSync(file);
+    await send(response, body, () => response.writeHead(200, {
+      'Content-Type': types[extname(file)], 'Content-Length': body.length, ...isolation, ...headers,
+    }));
+    server.log.push({ path, asked, sent: performance.now() });
   });
   server.folder = folder;
   server.requests = [];
+  server.log = [];
+  server.cut = false;
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   server.url = `http://127.0.0.1:${server.address().port}/`;
   return server;
+}
+
+// One link that every answer shares, in turns of a packet or so.
+function slowLink({ kbits, latencyMs }) {
+  const bytesPerMs = kbits / 8;
+  const packet = 1460;
+  let freeAt = 0;
+  return async (response, body, head) => {
+    await sleep(latencyMs);
+    head();
+    for (let at = 0; at < body.length && !response.destroyed; at += packet) {
+      const piece = body.subarray(at, at + packet);
+      freeAt = Math.max(performance.now(), freeAt) + piece.length / bytesPerMs;
+      await sleep(freeAt - performance.now());
+      response.write(piece);
+    }
+    response.end();
+  };
 }
 
 export async function waitFor(what, test, seconds = 30) {
