@@ -40,3 +40,10 @@ same_pictures() {
   changed=$(probe diff "$WORK/$1.ppm" "$WORK/$2.ppm")
   [ "$changed" -eq 0 ] || fail "$3: $changed pixels differ"
 }
+
+# failures_play MODE: runs failures.mjs (the page under a player's faults)
+# in MODE, its screenshots into $WORK.
+failures_play() {
+  node --experimental-websocket --no-warnings "$web_dir/failures.mjs" "$SAUCERS_WEB_SITE" "$WORK" "$1" ||
+    fail "the page in Chromium ($1)"
+}
