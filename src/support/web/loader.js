@@ -138,9 +138,9 @@ var Module = {};
   };
   Module.onAbort = function (what) { whyItStopped(new Error(what)); };
 
-  fetchCounted(script).then(function (response) { return response.blob(); }).then(function (code) {
+  function run(source) {
     var element = document.createElement('script');
-    element.src = URL.createObjectURL(code);
+    element.src = source;
     // An error while the script first runs is the start's; later ones are not.
     window.addEventListener('error', function (event) {
       if (event.filename === element.src && page.classList.contains('loading') &&
@@ -148,6 +148,17 @@ var Module = {};
         whyItStopped(event.error || new Error(event.message));
       }
     });
+    element.onerror = function () { notArrived(script, 'it could not be fetched'); };
     document.head.appendChild(element);
-  }).catch(whyItStopped);
+  }
+  // The worker has a page's files at hand: the script runs from its own
+  // address, where the browser keeps its compiled code. From the network it
+  // runs from the bytes counted on their way.
+  if (navigator.serviceWorker && navigator.serviceWorker.controller) {
+    run(script);
+  } else {
+    fetchCounted(script).then(function (response) { return response.blob(); }).then(function (code) {
+      run(URL.createObjectURL(code));
+    }).catch(whyItStopped);
+  }
 })();
