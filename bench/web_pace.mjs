@@ -6,19 +6,14 @@
 //   node bench/web_pace.mjs ENGINE SITE SECONDS [THIN]
 // ENGINE is chromium, firefox or webkit. Prints one line:
 //   fps F steps S script_ms M steal T
-import { readFileSync } from 'node:fs';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { launch, openGame, serveFolder } from '../tests/web/browser.mjs';
+import { steal } from './web_clocks.mjs';
 
 const [engine, site, seconds = '10', thin = '1'] = process.argv.slice(2);
 if (!engine || !site) {
   console.error('usage: web_pace.mjs ENGINE SITE [SECONDS] [THIN]');
   process.exit(2);
-}
-
-function steal() {
-  const fields = readFileSync('/proc/stat', 'utf8').split('\n')[0].trim().split(/\s+/);
-  return Number(fields[8]) / 100;
 }
 
 // Cross-origin isolated, for a clock fine enough to time a frame's script.

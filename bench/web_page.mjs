@@ -14,8 +14,9 @@
 // A page without the steps hook (an older build) is held by freezing the
 // clock its step hold reads.
 import { readdirSync, readFileSync } from 'node:fs';
-import { launch, openGame, serveFolder, waitFor } from '../tests/web/browser.mjs';
 import { setTimeout as sleep } from 'node:timers/promises';
+import { launch, openGame, serveFolder, waitFor } from '../tests/web/browser.mjs';
+import { steal } from './web_clocks.mjs';
 
 const [site, seconds = '10', ...options] = process.argv.slice(2);
 const stepsBeforeHold = 20;
@@ -91,11 +92,6 @@ function gpuSeconds(browserPid) {
     }
   }
   return NaN;
-}
-
-function steal() {
-  const fields = readFileSync('/proc/stat', 'utf8').split('\n')[0].trim().split(/\s+/);
-  return Number(fields[8]) / 100;
 }
 
 const launchOptions = {

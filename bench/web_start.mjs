@@ -7,28 +7,12 @@
 //   node bench/web_start.mjs SITE [LOADS]
 // Prints one line, each time as median, min and max:
 //   online_ms M A B cache_ms M A B loads N steal T
-import { readFileSync } from 'node:fs';
 import { launch, openGame, serveFolder, waitFor } from '../tests/web/browser.mjs';
+import { startClock, steal, summary } from './web_clocks.mjs';
 
 const [site, loads = '7'] = process.argv.slice(2);
 const networkOff = { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 };
 const networkOn = { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 };
-
-// Installed before the page's scripts: the page time at the end of the
-// animation frame after which the game has drawn once.
-function firstFrameClock() {
-  const request = window.requestAnimationFrame.bind(window);
-  window.requestAnimationFrame = (callback) =>
-    request((time) => {
-      callback(time);
-      if (window.firstFrameAt === undefined && window.Module && Module.frames >= 1) window.firstFrameAt = performance.now();
-    });
-}
-
-function steal() {
-  const fields = readFileSync('/proc/stat', 'utf8').split('\n')[0].trim().split(/\s+/);
-  return Number(fields[8]) / 100;
-}
 
 // Each load starts from a blank page, and leaves one: the game's frames
 // stop, and nothing of it is still loading when the network changes.
@@ -39,19 +23,13 @@ async function timedLoad(page, url) {
   return time;
 }
 
-// Median, min and max.
-function summary(times) {
-  const sorted = [...times].sort((a, b) => a - b);
-  return [sorted[Math.floor(sorted.length / 2)], sorted[0], sorted[sorted.length - 1]].map((v) => v.toFixed(1)).join(' ');
-}
-
 const server = await serveFolder(site);
 const page = await launch('chromium', { width: 1280, height: 1000, flags: ['--use-angle=swiftshader-webgl', '--disable-gpu-compositing'] });
 try {
   await page.cdp('Network.enable');
   await openGame(page, server.url, 2);
   await page.evaluate('navigator.serviceWorker.ready.then(() => caches.keys())');
-  await page.addInitScript(`(${firstFrameClock})()`);
+  await page.addInitScript(`(${startClock})()`);
   const online = [];
   const cached = [];
   const stealFrom = steal();

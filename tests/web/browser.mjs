@@ -44,20 +44,26 @@ export function stampWorker(folder) {
 // Serves the files of `folder` on 127.0.0.1 at a free port; resolves to the
 // server, with its address in `url`. Anything else is a 404. Setting
 // `server.folder` serves another folder from then on, as a new deployment
-// would; `server.requests` lists the paths asked for, in order; while
-// `server.gone` is set every connection is dropped unanswered, as with the
-// network down, and `server.refused` lists what was asked. `isolated` sends
-// the headers that make the page cross-origin isolated, which gives it a
-// clock fine enough to time a frame's script.
+// would; `server.requests` lists the paths asked for, in order, and
+// `server.log` each answer's path and the times (performance.now, ms) it
+// was asked for and sent whole. `isolated` sends the headers that make the
+// page cross-origin isolated, which gives it a clock fine enough to time a
+// frame's script; `headers` go with every answer. `link`, { kbits,
+// latencyMs }, is a slow network: each answer starts latencyMs after its
+// request, and all of them share kbits kilobits a second. Setting
+// `server.cut` to true drops every connection unanswered, as a network
+// that is gone (a browser's own emulation of it does not reach a service
+// worker's fetches); to a function, those for which it is true of the path.
+// `server.refused` lists the paths asked while cut.
 //
 // For a browser whose automation cannot run scripts before the page's own,
 // `server.scripts` are served as one more file that each page loads first:
 // the pages are served with its tag, and the worker with their hashes to
 // match where it had the untagged page's; the file comes while the network
 // is down too. `server.served(path)` gives a file as it is served.
-export async function serveFolder(folder, { isolated = false } = {}) {
+export async function serveFolder(folder, { isolated = false, headers = {}, link = null } = {}) {
   const isolation = isolated ? { 'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' } : {};
-  const sockets = new Set();
+  const send = link ? slowLink(link) : (response, body, head) => head().end(body);
   const tagged = (html) => Buffer.from(html.toString().replace('<head>', `<head>\n<script src="${initScripts}"></script>`));
   const served = (path) => {
     const bytes = readFileSync(join(server.folder, path));
@@ -71,26 +77,32 @@ export async function serveFolder(folder, { isolated = false } = {}) {
     }
     return Buffer.from(worker);
   };
-  const server = createServer((request, response) => {
+  const server = createServer(async (request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname)).replace(/^\/+/, '') || 'index.html';
     if (server.scripts && path === initScripts) {
       response.writeHead(200, { 'Content-Type': 'text/javascript', 'Cache-Control': 'no-store', ...isolation })
-        .end(server.scripts.join(";\n"));
+        .end(server.scripts.join(';\n'));
       return;
     }
-    if (server.gone) {
+    server.requests.push(path);
+    if (typeof server.cut === 'function' ? server.cut(path) : server.cut) {
       server.refused.push(path);
       request.socket.destroy();
       return;
     }
-    server.requests.push(path);
     const file = join(server.folder, path);
     if (path.startsWith('..') || !existsSync(file) || !types[extname(file)]) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, { 'Content-Type': types[extname(file)], ...isolation }).end(served(path));
+    const asked = performance.now();
+    const body = served(path);
+    await send(response, body, () => response.writeHead(200, {
+      'Content-Type': types[extname(file)], 'Content-Length': body.length, ...isolation, ...headers,
+    }));
+    server.log.push({ path, asked, sent: performance.now() });
   });
+  const sockets = new Set();
   server.on('connection', (socket) => {
     sockets.add(socket);
     socket.on('close', () => sockets.delete(socket));
@@ -98,14 +110,10 @@ export async function serveFolder(folder, { isolated = false } = {}) {
   server.folder = folder;
   server.requests = [];
   server.refused = [];
+  server.log = [];
+  server.cut = false;
   server.scripts = null;
-  server.gone = false;
   server.served = served;
-  // The network goes down (true) or comes back; open connections go with it.
-  server.setGone = (gone) => {
-    server.gone = gone;
-    if (gone) for (const socket of sockets) socket.destroy();
-  };
   const close = server.close.bind(server);
   server.close = () => {
     for (const socket of sockets) socket.destroy();
@@ -118,6 +126,24 @@ export async function serveFolder(folder, { isolated = false } = {}) {
 
 const initScripts = 'saucers-test-init.js';
 const sha256 = (bytes) => createHash('sha256').update(bytes).digest('hex');
+
+// One link that every answer shares, in turns of a packet or so.
+function slowLink({ kbits, latencyMs }) {
+  const bytesPerMs = kbits / 8;
+  const packet = 1460;
+  let freeAt = 0;
+  return async (response, body, head) => {
+    await sleep(latencyMs);
+    head();
+    for (let at = 0; at < body.length && !response.destroyed; at += packet) {
+      const piece = body.subarray(at, at + packet);
+      freeAt = Math.max(performance.now(), freeAt) + piece.length / bytesPerMs;
+      await sleep(freeAt - performance.now());
+      response.write(piece);
+    }
+    response.end();
+  };
+}
 
 export async function waitFor(what, test, seconds = 30) {
   const end = Date.now() + seconds * 1000;
@@ -149,22 +175,6 @@ async function startDisplay(width, height) {
       rmSync(dir, { recursive: true, force: true });
     },
   };
-}
-
-// Every process that descends from `pid`, with it.
-export function processTree(pid) {
-  const parents = new Map();
-  for (const entry of readdirSync('/proc')) {
-    if (!/^[0-9]+$/.test(entry)) continue;
-    try {
-      parents.set(Number(entry), Number(readFileSync(`/proc/${entry}/stat`, 'utf8').split(') ')[1].split(' ')[1]));
-    } catch {
-      // Gone meanwhile.
-    }
-  }
-  const tree = [pid];
-  for (let i = 0; i < tree.length; ++i) for (const [child, parent] of parents) if (parent === tree[i]) tree.push(child);
-  return tree;
 }
 
 // Installed before the page's scripts: the page's animation frames under
@@ -312,6 +322,13 @@ class Page {
     }, seconds);
   }
 
+  // What has reached the console so far is in `console` once this returns.
+  async flushConsole() {}
+
+  // Pages of another test server are played too, with the same scripts
+  // before their own.
+  adopt() {}
+
   // Console lines of level error, and uncaught exceptions.
   errors() {
     return this.console.filter((line) => /^(error|exception|assert)/.test(line));
@@ -392,6 +409,13 @@ class PuppeteerPage extends Page {
 
   version() {
     return this.browser.version();
+  }
+
+  // Evaluates in the page's frame whose address starts with `prefix` (an
+  // iframe's), once it is there.
+  async evaluateInFrame(prefix, expression) {
+    const frame = await waitFor(`a frame of ${prefix}`, () => this.page.frames().find((f) => f.url().startsWith(prefix)));
+    return frame.evaluate(expression);
   }
 
   // Firefox also runs these in a document with no address of its own, before
@@ -519,8 +543,37 @@ class WebKitPage extends Page {
   constructor(driver, server, stop) {
     super('webkit');
     this.driver = driver;
-    this.server = server;
+    this.scripts = [];
+    this.adopt(server);
     this.stop = stop;
+  }
+
+  adopt(server) {
+    server.scripts = this.scripts;
+  }
+
+  flushConsole() {
+    return this.collectConsole();
+  }
+
+  // In the first iframe, the only one the tests make.
+  async evaluateInFrame(prefix, expression) {
+    await waitFor(`a frame of ${prefix}`, async () => {
+      try {
+        await this.driver.switchTo().frame(0);
+        const url = await this.evaluate('location.href');
+        if (url.startsWith(prefix)) return true;
+      } catch {
+        // Not there yet.
+      }
+      await this.driver.switchTo().defaultContent();
+      return false;
+    });
+    try {
+      return await this.evaluate(expression);
+    } finally {
+      await this.driver.switchTo().defaultContent();
+    }
   }
 
   async evaluate(expression) {
@@ -539,13 +592,13 @@ class WebKitPage extends Page {
 
   // The served pages load the script: the automation cannot put it there.
   async addInitScript(source) {
-    this.server.scripts = [...(this.server.scripts || []), source];
+    this.scripts.push(source);
     return source;
   }
 
   async removeInitScript(id) {
-    const at = this.server.scripts.indexOf(id);
-    if (at >= 0) this.server.scripts.splice(at, 1);
+    const at = this.scripts.indexOf(id);
+    if (at >= 0) this.scripts.splice(at, 1);
   }
 
   async goto(url) {

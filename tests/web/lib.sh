@@ -44,3 +44,7 @@ same_pictures() {
   changed=$(probe diff "$WORK/$1.ppm" "$WORK/$2.ppm")
   [ "$changed" -eq 0 ] || fail "$3: $changed pixels differ"
 }
+
+# failures_play MODE: a scenario of failures.mjs (the page under a
+# player's faults).
+failures_play() { scenario failures.mjs "$1"; }

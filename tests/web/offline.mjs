@@ -24,10 +24,10 @@
 //       page plays as before, and says nothing.
 //
 // Fails on any console message or uncaught exception.
-import { cpSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
-import { createHash } from 'node:crypto';
+import { cpSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { openGame, runScenario, stampWorker, waitFor } from './browser.mjs';
+import { askedWhileGone, cacheNames, cachedFiles, marks, servedFiles, worker } from './sites.mjs';
 
 const [site, out, mode] = process.argv.slice(2);
 const modes = ['offline', 'rebuilt', 'install', 'refused'];
@@ -35,48 +35,13 @@ if (!site || !out || !modes.includes(mode)) {
   console.error(`usage: offline.mjs SITE OUT ${modes.join('|')}`);
   process.exit(2);
 }
-const worker = 'service_worker.js';
-
 const counts = (page) => page.evaluate('({ frames: Module.frames, steps: Module.steps })');
-
-// The worker's cache names once the worker is active.
-const cacheNames = (page) => page.evaluate('navigator.serviceWorker.ready.then(() => caches.keys())');
-
-// Every file the server serves but its worker, with its SHA-256 as served,
-// sorted by name.
-function servedFiles(server, under = '') {
-  return readdirSync(join(server.folder, under)).sort().flatMap((name) => {
-    const path = join(under, name);
-    if (statSync(join(server.folder, path)).isDirectory()) return servedFiles(server, path);
-    if (path === worker) return [];
-    return [[path, createHash('sha256').update(server.served(path)).digest('hex')]];
-  });
-}
-
-// The same for what the page's cache of that name holds.
-function cachedFiles(page, name) {
-  return page.evaluate(`(async () => {
-    const cache = await caches.open(${JSON.stringify(name)});
-    const files = [];
-    for (const request of await cache.keys()) {
-      const body = await (await cache.match(request)).arrayBuffer();
-      const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', body));
-      files.push([new URL(request.url).pathname.slice(1), Array.from(digest, (b) => b.toString(16).padStart(2, '0')).join('')]);
-    }
-    return files.sort((a, b) => (a[0] < b[0] ? -1 : 1));
-  })()`);
-}
-
-// The page's own files that a load asked of a server gone away: none, when
-// the worker has them all. The browser's own fetches (its check for a newer
-// worker, icons for its install prompt) fail harmlessly.
-const askedWhileGone = (server) => server.refused.filter((path) => path !== worker && !path.startsWith('icons/'));
 
 async function offline(page, server) {
   await openGame(page, server.url, 2);
   const names = await cacheNames(page);
   if (names.length !== 1) throw new Error(`caches after the first visit: ${names.join(', ') || 'none'}`);
-  server.setGone(true);
+  server.cut = true;
   await openGame(page, server.url, 2);
   const asked = askedWhileGone(server);
   if (asked.length > 0) throw new Error(`with the server gone, the page asked it for ${asked.join(', ')}`);
@@ -91,9 +56,6 @@ async function offline(page, server) {
   console.log(`offline: the page from the worker's cache ${names[0]}, nothing asked of the server gone; ` +
     `${(await counts(page)).steps} steps`);
 }
-
-// What the page shows of the rebuild: a mark in its HTML and one in its script.
-const marks = (page) => page.evaluate("({ html: !!document.querySelector('meta[name=rebuilt]'), script: !!window.rebuilt })");
 
 // A copy of the site built again: stamped as it is, it must get the very
 // worker it has; then with another page and script, and stamped again.
@@ -151,7 +113,7 @@ async function rebuilt(page, server) {
     return now.length === 1 && now[0] !== old && now;
   });
 
-  server.setGone(true);
+  server.cut = true;
   await openGame(page, server.url, 2);
   const after = await marks(page);
   if (!after.html || !after.script) throw new Error(`offline after the rebuild: ${JSON.stringify(after)}`);

@@ -24,10 +24,17 @@ window.addEventListener('error', function (event) {
 // ?sound=off (or 0, no, false) as SAUCERS_SOUND, ?multisample=on or off as
 // SAUCERS_MULTISAMPLE. Otherwise Emscripten's OpenAL makes its audio context
 // at once and the browser lets it run from the first key press or click.
+// Emscripten writes the environment one byte a character, so a value goes
+// in as its UTF-8 bytes, as the desktop's environment has it.
 Module.preRun = [function () {
   var query = new URLSearchParams(location.search);
   var settings = { sound: 'SAUCERS_SOUND', multisample: 'SAUCERS_MULTISAMPLE' };
+  var utf8 = new TextEncoder();
   for (var name in settings) {
-    if (query.has(name)) ENV[settings[name]] = query.get(name);
+    if (!query.has(name)) continue;
+    var bytes = utf8.encode(query.get(name));
+    var value = '';
+    for (var i = 0; i < bytes.length; ++i) value += String.fromCharCode(bytes[i]);
+    ENV[settings[name]] = value;
   }
 }];

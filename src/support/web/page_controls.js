@@ -73,11 +73,22 @@ mergeInto(LibraryManager.library, {
     },
 
     // Polled each frame, as browsers only report gamepads when asked: a pad
-    // plugged in during play works at once, and one pulled out lets go.
+    // plugged in during play works at once, and one pulled out lets go. A
+    // page whose site forbids gamepads (a permissions policy, an iframe's
+    // allow) is refused with an exception: asked once, and told so.
+    padsAllowed: true,
     pollGamepads: function () {
-      if (!navigator.getGamepads) return;
+      if (!navigator.getGamepads || !saucersControls.padsAllowed) return;
       var held = [false, false, false, false, false];
-      var pads = navigator.getGamepads() || [];
+      var pads;
+      try {
+        pads = navigator.getGamepads() || [];
+      } catch (e) {
+        saucersControls.padsAllowed = false;
+        document.getElementById('pad-line').textContent =
+          'Gamepads are not allowed here: the site showing this page has turned them off. The keys and touch work as usual.';
+        return;
+      }
       for (var i = 0; i < pads.length; ++i) {
         var pad = pads[i];
         if (!pad || !pad.connected || pad.mapping !== 'standard') continue;

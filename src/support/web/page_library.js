@@ -127,6 +127,7 @@ mergeInto(LibraryManager.library, {
   saucersShowFrame__deps: ['$saucersPage'],
   saucersShowFrame: function (textPointer, left, baseline, fontPixels, red, green, blue) {
     Module.frames = (Module.frames || 0) + 1;
+    if (Module.frames === 1) document.documentElement.classList.remove('loading');
     var overlay = saucersPage.overlay;
     if (!overlay.element) saucersPage.measureOverlay();
     var element = overlay.element;
@@ -164,6 +165,7 @@ mergeInto(LibraryManager.library, {
 
   saucersShowNoWebGL: function () {
     document.getElementById('no-webgl').classList.add('shown');
+    document.documentElement.classList.remove('loading');
     Module.canvas.classList.add('absent');
   },
 });

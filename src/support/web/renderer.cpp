@@ -334,7 +334,17 @@ bool startRenderer() {
     return true;
 }
 
-void loseRenderer() { renderer.ready = false; }
+// Deleting on a lost context changes nothing in WebGL, but it takes the
+// objects out of Emscripten's tables, which would otherwise keep those of
+// every lost context.
+void loseRenderer() {
+    Renderer& r = renderer;
+    r.ready = false;
+    emscripten_glDeleteProgram(r.program);
+    const GLuint buffers[] = {r.vertexBuffer, r.indexBuffer};
+    emscripten_glDeleteBuffers(2, buffers);
+    r.program = r.vertexBuffer = r.indexBuffer = 0;
+}
 
 int maxDrawingBufferSide() {
     GLint viewport[2] = {};

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# The page opened from disk says on the field that it must be served, with
+# the README's one line for it.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../window/lib.sh"
+source "$here/lib.sh"
+
+failures_play file
