@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <unistd.h>
 
+#include "support/desktop/gamepads.h"
 #include "support/desktop/renderer_probe.h"
 #include "support/desktop/server_loss.h"
 #include "support/desktop/window_identity.h"
@@ -68,6 +69,7 @@ void init() {
     glEnable(GL_NORMALIZE);
     glShadeModel(GL_SMOOTH);
     prepareScene(glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT));
+    startGamepads();
 }
 
 }  // namespace support
