@@ -252,6 +252,33 @@ TEST_F(TextPixels, OnlyTheGlyphsWriteDepth) {
     EXPECT_EQ(writtenUnlit, 0);
 }
 
+int texturesInUse() {
+    int count = 0;
+    for (GLuint name = 1; name < 1000; ++name) {
+        count += glIsTexture(name) == GL_TRUE;
+    }
+    return count;
+}
+
+// Each size is rasterised once and kept as one texture; a window dragged
+// through many sizes keeps the last few.
+TEST_F(TextPixels, OneTexturePerSizeAndOnlyTheLastFewKept) {
+    resize(2 * usualWidth, 2 * usualHeight);
+    const int before = texturesInUse();
+    frameWith(ours, lines[0], white);
+    const int withOne = texturesInUse();
+    EXPECT_GE(withOne, before);
+    EXPECT_LE(withOne, before + 1);
+    frameWith(ours, lines[1], white);
+    EXPECT_EQ(texturesInUse(), withOne) << "a second line at the same size";
+    for (const int width : {1400, 1600, 1800, 2000, 2200, 2400}) {
+        resize(width, width / 2);
+        const Picture p = frameWith(ours, lines[0], white);
+        EXPECT_GE(greyLevels(p), minFontGreys) << width;
+    }
+    EXPECT_LE(texturesInUse(), before + 4);
+}
+
 using Matrix = std::array<GLfloat, 16>;
 
 Matrix matrix(GLenum which) {

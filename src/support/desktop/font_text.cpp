@@ -27,6 +27,7 @@ struct FontCache {
     SizedFont sizes[keptSizes];
     unsigned uses = 0;
     bool noFont = false;
+    int tooLarge = 0;  // the smallest size found too large for a texture
 };
 
 FontCache cache;
@@ -67,9 +68,20 @@ const SizedFont* fontOfSize(int digitHeight) {
             oldest = &sized;
         }
     }
+    if (cache.tooLarge && digitHeight >= cache.tooLarge) {
+        return nullptr;
+    }
     FontAtlas atlas;
     if (!rasteriseLineFont(digitHeight, atlas)) {
         cache.noFont = true;
+        return nullptr;
+    }
+    // Larger than the GL takes, the texture would be incomplete, and the
+    // quads solid: the bitmap stands in.
+    GLint maxSide = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
+    if (atlas.width > maxSide || atlas.height > maxSide) {
+        cache.tooLarge = digitHeight;
         return nullptr;
     }
     upload(*oldest, atlas);

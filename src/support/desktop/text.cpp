@@ -17,7 +17,6 @@ namespace {
 // GLUT's 24-point Times in its usual window: digits and capitals stand 17
 // pixels tall.
 constexpr int bitmapDigitHeight = 17;
-constexpr int maxDigitHeight = 512;
 
 // The text keeps its size beside the scene: in the usual window it is the
 // bitmap's, elsewhere as much larger or smaller as the field's units are.
@@ -64,7 +63,7 @@ void textPrintf(float x, float y, void* font, const char* text, const float* col
     // The line hangs below (x, y) rather than standing on it, which keeps it
     // clear of whatever is drawn just above the anchor.
     const double scale = scaleFromUsual();
-    const int digitHeight = std::clamp(static_cast<int>(std::lround(bitmapDigitHeight * scale)), 1, maxDigitHeight);
+    const int digitHeight = std::max(1, static_cast<int>(std::lround(bitmapDigitHeight * scale)));
     if (digitHeight == bitmapDigitHeight || !drawScaledLine(font, text, scale, digitHeight)) {
         drawBitmapLine(font, text);
     }
