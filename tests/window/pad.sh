@@ -128,11 +128,12 @@ expect_moved() {
   moved_by "$1" "$2" || fail "$3: the cannon moved $((moved / 2)) pixels, not $1 steps of $unit"
 }
 
-some_red_near_the_cannon() {
+# Shots: the cannon's, and the fleet's answer to it.
+some_red() {
   screenshot "$1"
-  # shellcheck disable=SC2046
-  [ "$(probe count red "$1" $(cannon_region))" -gt 0 ]
+  [ "$(probe count red "$1")" -gt 0 ]
 }
+no_red() { ! some_red "$1"; }
 
 tap_five_times() {
   for _ in 1 2 3 4 5; do tap 0 "$@"; done
@@ -147,8 +148,8 @@ table() {
     "axis leftx -32768:move -1" "axis leftx 32767:move 1" "axis leftx 12000:move 0" "axis lefty 32767:move 0"
     "button leftshoulder:barrel Left" "button rightshoulder:barrel Right"
     "axis rightx -32768:barrel Left" "axis rightx 32767:barrel Right" "axis righty -32768:nothing"
-    "button b:nothing" "button start:nothing" "axis lefttrigger 32767:nothing"
-    "button a:fire" "axis righttrigger 32767:fire" "axis righttrigger -16000:nothing"
+    "button b:nothing" "button start:nothing" "axis lefttrigger 32767:nothing" "axis righttrigger -16000:nothing"
+    "button a:fire" "axis righttrigger 32767:fire"
   )
   local row input effect before
   for row in "${inputs[@]}"; do
@@ -183,9 +184,11 @@ table() {
         same_cannon "$WORK/start.ppm" "$WORK/back.ppm" || fail "${row%%:*}: the barrel did not come back"
         ;;
       fire)
+        # Until the last shots have left the window.
+        wait_for no_red "$WORK/unfired.ppm" || fail "shots stay in the window"
         keys_from tap 0 "${input[@]}"
         [ "$TAKEN" -eq 1 ] || fail "${row%%:*}: $TAKEN keys"
-        wait_for some_red_near_the_cannon "$WORK/fired.ppm" || fail "${row%%:*}: no shot"
+        wait_for some_red "$WORK/fired.ppm" || fail "${row%%:*}: no shot"
         ;;
       nothing)
         still_cannon "$WORK/start.ppm"
