@@ -65,13 +65,14 @@ void openWindow() {
 
 void init() {
     endOnLostServer();
+    // Before the GL's threads and mappings: SDL's start may fork.
+    startGamepads();
     openWindow();
     glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, GL_TRUE);
     // The objects are drawn under non-uniform scaling.
     glEnable(GL_NORMALIZE);
     glShadeModel(GL_SMOOTH);
     prepareScene(glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT));
-    startGamepads();
 }
 
 }  // namespace support
