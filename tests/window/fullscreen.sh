@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# F11 under a window manager (openbox): the window fills the screen and the
-# game goes on drawing in it, the scene fitted to the new shape; F11 again
-# puts the window back to its size and place.
+# F11: the window fills the screen and the game goes on drawing in it, the
+# scene fitted to the new shape; F11 again puts the window back to its size
+# and place. $1 says under what:
+#   openbox  a window manager that does fullscreen itself
+#   bare     no window manager at all
 set -euo pipefail
-source "$(dirname "$0")/lib.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+manager=${1:?usage: fullscreen.sh openbox|bare}
+source "$here/lib.sh"
 
 WM_PID=
 trap '[ -z "$WM_PID" ] || kill "$WM_PID" 2>/dev/null || true; _cleanup' EXIT
@@ -34,17 +38,23 @@ fleet_drawn() {
 }
 
 xvfb_start "${screen_width}x$screen_height"
-openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
-WM_PID=$!
-wait_for wm_running || fail "openbox did not start: $(cat "$WORK/openbox.log")"
+case $manager in
+  openbox)
+    openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+    WM_PID=$!
+    wait_for wm_running || fail "openbox did not start: $(cat "$WORK/openbox.log")"
+    ;;
+  bare) ;;
+  *) fail "unknown window manager $manager" ;;
+esac
 
 GAME_ARGS=(-geometry 800x400+120+90)
 game_start SAUCERS_FPS=30 SAUCERS_SOUND=0
-wait_for managed || fail "openbox did not take the window over"
+[ "$manager" = bare ] || wait_for managed || fail "openbox did not take the window over"
 wait_for fleet_drawn "$shot" || fail "nothing drawn"
 read_place
 before=$place
-echo "before: $before"
+echo "$manager: before: $before"
 
 game_keys F11
 wait_for placed_at "${screen_width}x$screen_height+0+0" || fail "F11: the window is $place, not the whole screen"
@@ -61,10 +71,10 @@ read -r _ _ _ _ gy1 < <(probe box green "$WORK/full.ppm")
 read -r count cx0 _ cx1 _ < <(probe box lit "$WORK/full.ppm" $((width / 2 - 40)) $((height * 3 / 4)) $((width / 2 + 40)) "$height")
 [ "$count" -gt 0 ] && [ $(((cx0 + cx1) / 2 - width / 2)) -ge -3 ] && [ $(((cx0 + cx1) / 2 - width / 2)) -le 3 ] ||
   fail "fullscreen: no cannon at the bottom centre"
-echo "F11: $place, the scene drawn to fit"
+echo "$manager: F11: $place, the scene drawn to fit"
 
 game_keys F11
 wait_for placed_at "$before" || fail "F11 again: the window is $place, not $before"
 wait_for fleet_drawn "$shot" || fail "back from fullscreen: nothing drawn"
 kill -0 "$GAME_PID" || fail "the game ended"
-echo "F11 again: back to $place"
+echo "$manager: F11 again: back to $place"

@@ -5,7 +5,9 @@
 
 #include <dlfcn.h>
 
-#include <GL/freeglut.h>
+#include <GL/glut.h>
+
+#include "support/desktop/fullscreen.h"
 
 namespace {
 
@@ -20,10 +22,9 @@ Function freeglutOwn(const char* name) {
     return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
 
-// The window manager keeps the window's size and place for its way back.
 void specialKey(int key, int x, int y) {
     if (key == GLUT_KEY_F11) {
-        glutFullScreenToggle();
+        support::toggleFullscreen();
     } else if (gameSpecial) {
         gameSpecial(key, x, y);
     }
