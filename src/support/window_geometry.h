@@ -14,7 +14,10 @@ struct WindowPlace {
 // or 1 on either side, or GLUT's own 300 by 300, means none was asked for and
 // gives our default. The window is held to the screen and to what the X
 // protocol can address; an asked position is kept where the window fits
-// there, otherwise it moves only as far as it must.
-WindowPlace fitWindow(int screenWidth, int screenHeight, WindowPlace asked);
+// there, otherwise it moves only as far as it must. On a dense screen
+// (`density` screen pixels to a 96-dpi pixel) the default is that much
+// larger, as far as the screen holds it at its shape, and never smaller
+// than on a 96-dpi screen; an asked size is kept as asked.
+WindowPlace fitWindow(int screenWidth, int screenHeight, WindowPlace asked, double density = 1.0);
 
 }  // namespace support

@@ -28,6 +28,9 @@ echo "Depends: $depends"
 echo "$depends" | tr ',|' '\n\n' | sed 's/(.*//; s/ //g' | sort -u >"$WORK/depends"
 grep -q '^libglut' "$WORK/depends" || bad "Depends has no libglut package: $depends"
 grep -q '^libopenal' "$WORK/depends" || bad "Depends has no libopenal package: $depends"
+grep -q '^libsdl2' "$WORK/depends" || bad "Depends has no libsdl2 package: $depends"
+# The line's font is found at run time, not linked.
+echo "$depends" | grep -qE '(^|, )fonts-urw-base35 \| fonts-liberation(,|$)' || bad "Depends has no Times-metric font: $depends"
 
 # The package holds a plain install under /usr, file for file, but in
 # Debian's form: the game in usr/games, the manual page compressed, and a

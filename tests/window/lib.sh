@@ -2,7 +2,8 @@
 # it, and screenshots. Source it; call xvfb_start first. Everything started
 # here is stopped by process id when the test script exits.
 #
-#   xvfb_start                 private X server; sets DISPLAY and XVFB_PID
+#   xvfb_start [WxH]           private X server, 1280x1024 unless given;
+#                              sets DISPLAY and XVFB_PID
 #   game_start [VAR=value...]  runs $SAUCERS_BIN unpaced; sets GAME_PID, WID
 #   GAME_ARGS=(...)            command-line arguments for the next start
 #   game_keys KEY...           xdotool keys sent to the game's window
@@ -57,7 +58,7 @@ trap _cleanup EXIT
 # (each short xdotool or xwininfo call), and a game connecting just then is
 # refused with "failed to open display".
 xvfb_start() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset 3>"$WORK/display" 2>"$WORK/xvfb.log" &
   XVFB_PID=$!
   for _ in $(seq 200); do [ -s "$WORK/display" ] && break; sleep 0.05; done
   [ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"

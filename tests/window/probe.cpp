@@ -9,12 +9,17 @@
 //   probe size IMAGE                      width and height
 //   probe sharpness IMAGE [REGION]        the mean squared step in brightness
 //                                         between neighbouring pixels
+//   probe greys IMAGE [REGION]            how many grey levels, between black
+//                                         and white, the pixels take
 //
 // REGION is X0 Y0 X1 Y1 in window pixels, ends excluded; the default is the
-// whole image. CLASS is green, white, red or lit (anything not black).
+// whole image. CLASS is green, white, red, lit (anything not black) or
+// inked (at least half bright: a smoothed glyph's edge as far as it is at
+// least half covered).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -64,6 +69,9 @@ bool isClass(const std::string& name, Pixel p) {
     }
     if (name == "lit") {
         return std::max({p.r, p.g, p.b}) > 16;
+    }
+    if (name == "inked") {
+        return std::max({p.r, p.g, p.b}) >= 128;
     }
     die("unknown pixel class " + name);
 }
@@ -186,9 +194,22 @@ void printSharpness(const PpmImage& image, const Region& region) {
     std::printf("%.3f\n", steps > 0 ? sum / steps : 0.0);
 }
 
+// White text on black: a bitmap's has none but black and white, a font's
+// smoothed edges many between.
+void printGreys(const PpmImage& image, const Region& region) {
+    bool seen[256] = {};
+    forEachPixel(region, [&](int x, int y) {
+        const Pixel p = at(image, x, y);
+        if (p.r == p.g && p.g == p.b && p.r > 0 && p.r < 255) {
+            seen[p.r] = true;
+        }
+    });
+    std::printf("%ld\n", static_cast<long>(std::count(std::begin(seen), std::end(seen), true)));
+}
+
 void usage() {
     die("usage: probe count|box CLASS IMAGE [REGION] | clusters CLASS IMAGE x|y [REGION] | diff A B [REGION] | "
-        "size IMAGE | sharpness IMAGE [REGION]");
+        "size IMAGE | sharpness IMAGE [REGION] | greys IMAGE [REGION]");
 }
 
 }  // namespace
@@ -202,6 +223,11 @@ int main(int argc, char** argv) {
     if (argc >= 3 && std::string(argv[1]) == "sharpness") {
         const PpmImage image = load(argv[2]);
         printSharpness(image, regionFrom(argv + 3, argc - 3, image));
+        return 0;
+    }
+    if (argc >= 3 && std::string(argv[1]) == "greys") {
+        const PpmImage image = load(argv[2]);
+        printGreys(image, regionFrom(argv + 3, argc - 3, image));
         return 0;
     }
     if (argc < 4) {

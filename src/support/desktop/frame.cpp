@@ -1,14 +1,17 @@
 // The desktop's frame loop. freeglut calls the idle function on every pass
 // of its loop, but draws only a window that can be seen: unmapped, minimized
 // or fully covered, the game would step with no frame and so no pace. The
-// game's step is kept here and run once after each drawn frame; while no
-// frame is drawn the loop sleeps on the X connection instead.
+// game's step is kept here and run once after each drawn frame, after the
+// gamepads' keys; while no frame is drawn the loop sleeps on the X
+// connection instead.
 #include "support/desktop/frame.h"
 
 #include <dlfcn.h>
 #include <poll.h>
 
 #include <GL/glx.h>
+
+#include "support/desktop/gamepads.h"
 
 namespace {
 
@@ -36,6 +39,7 @@ void stepAfterFrame() {
         return;
     }
     drawn = false;
+    support::readGamepads();
     gameStep();
 }
 

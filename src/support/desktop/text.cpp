@@ -1,14 +1,60 @@
 #include <GL/freeglut.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "support/desktop/font_text.h"
 #include "support/desktop/frame.h"
 #include "support/desktop/pacer.h"
+#include "support/scene.h"
 #include "support/support.h"
+#include "support/window_geometry.h"
 
 namespace support {
 
+namespace {
+
+// GLUT's 24-point Times in its usual window: digits and capitals stand 17
+// pixels tall.
+constexpr int bitmapDigitHeight = 17;
+
+// The text keeps its size beside the scene: in the usual window it is the
+// bitmap's, elsewhere as much larger or smaller as the field's units are.
+double scaleFromUsual() {
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const WindowPlace usual = fitWindow(0, 0, WindowPlace{});
+    return pixelsPerUnit(viewport[2], viewport[3]) / pixelsPerUnit(usual.width, usual.height);
+}
+
+void drawBitmapLine(void* font, const char* text) {
+    glBitmap(0, 0, 0.0f, 0.0f, 0.0f, -static_cast<GLfloat>(glutBitmapHeight(font)), nullptr);
+    for (const char* c = text; *c != '\0'; ++c) {
+        glutBitmapCharacter(font, static_cast<unsigned char>(*c));
+    }
+}
+
+// Where the raster position stands, the line hangs as far below it as the
+// bitmap's does, scaled. A position off the window draws nothing, as a
+// bitmap there would not.
+bool drawScaledLine(void* font, const char* text, double scale, int digitHeight) {
+    GLint valid = GL_FALSE;
+    glGetIntegerv(GL_CURRENT_RASTER_POSITION_VALID, &valid);
+    if (!valid) {
+        return true;
+    }
+    GLfloat raster[4];
+    glGetFloatv(GL_CURRENT_RASTER_POSITION, raster);
+    const int hang = static_cast<int>(std::lround(glutBitmapHeight(font) * scale));
+    return drawFontLine(text, static_cast<int>(std::floor(raster[0])), static_cast<int>(std::floor(raster[1])) - hang,
+                        raster[2], digitHeight);
+}
+
+}  // namespace
+
 void textPrintf(float x, float y, void* font, const char* text, const float* color) {
     // Saves the lighting and depth-test flags and the current colour; the
-    // matrix mode and projection are never touched.
+    // font's quads put back the matrices they set.
     glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT);
     // With lighting on, the raster colour would come from the lighting.
     glDisable(GL_LIGHTING);
@@ -16,9 +62,10 @@ void textPrintf(float x, float y, void* font, const char* text, const float* col
     glRasterPos3f(x, y, 0.0f);
     // The line hangs below (x, y) rather than standing on it, which keeps it
     // clear of whatever is drawn just above the anchor.
-    glBitmap(0, 0, 0.0f, 0.0f, 0.0f, -static_cast<GLfloat>(glutBitmapHeight(font)), nullptr);
-    for (const char* c = text; *c != '\0'; ++c) {
-        glutBitmapCharacter(font, static_cast<unsigned char>(*c));
+    const double scale = scaleFromUsual();
+    const int digitHeight = std::max(1, static_cast<int>(std::lround(bitmapDigitHeight * scale)));
+    if (digitHeight == bitmapDigitHeight || !drawScaledLine(font, text, scale, digitHeight)) {
+        drawBitmapLine(font, text);
     }
     glPopAttrib();
     frameDrawn();

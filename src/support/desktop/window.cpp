@@ -3,7 +3,9 @@
 #include <X11/Xatom.h>
 #include <unistd.h>
 
+#include "support/desktop/gamepads.h"
 #include "support/desktop/renderer_probe.h"
+#include "support/desktop/screen_density.h"
 #include "support/desktop/server_loss.h"
 #include "support/desktop/window_identity.h"
 #include "support/desktop/window_watch.h"
@@ -45,7 +47,8 @@ void openWindow() {
     // leave the last row and column off screen.
     const WindowPlace window = fitWindow(glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT),
                                          {glutGet(GLUT_INIT_WINDOW_X), glutGet(GLUT_INIT_WINDOW_Y),
-                                          glutGet(GLUT_INIT_WINDOW_WIDTH), glutGet(GLUT_INIT_WINDOW_HEIGHT)});
+                                          glutGet(GLUT_INIT_WINDOW_WIDTH), glutGet(GLUT_INIT_WINDOW_HEIGHT)},
+                                         screenDensity());
     glutInitWindowSize(window.width, window.height);
     glutInitWindowPosition(window.x, window.y);
     identifyNextWindow();
@@ -62,6 +65,8 @@ void openWindow() {
 
 void init() {
     endOnLostServer();
+    // Before the GL's threads and mappings: SDL's start may fork.
+    startGamepads();
     openWindow();
     glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, GL_TRUE);
     // The objects are drawn under non-uniform scaling.

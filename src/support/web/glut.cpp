@@ -13,10 +13,10 @@
 
 #include <limits>
 
+#include "support/held_controls.h"
 #include "support/web/canvas_size.h"
 #include "support/web/fixed_function.h"
 #include "support/web/frame_text.h"
-#include "support/web/held_controls.h"
 #include "support/web/keys.h"
 #include "support/web/page.h"
 #include "support/web/renderer.h"

@@ -2,14 +2,9 @@
 // tests check it too.
 #pragma once
 
+#include "support/glut_key.h"
+
 namespace support {
-
-enum class KeyKind { none, character, special };
-
-struct GlutKey {
-    KeyKind kind;
-    int code;  // the character, or GLUT's special-key number
-};
 
 // From a KeyboardEvent's `key`: a printable ASCII character is itself, so
 // Shift and Caps Lock give upper case as they do on the desktop; Escape,

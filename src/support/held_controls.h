@@ -1,9 +1,9 @@
-// The page's own controls (on-screen buttons, gamepads) as keys: a press
-// acts at once and a held control repeats as a held key does on a desktop.
-// Plain code, no page: the desktop tests check it too.
+// Controls other than the keyboard (the page's on-screen buttons, gamepads
+// on the page and on the desktop) as keys: a press acts at once and a held
+// control repeats as a held key does on a desktop.
 #pragma once
 
-#include "support/web/keys.h"
+#include "support/glut_key.h"
 
 namespace support {
 
@@ -16,8 +16,8 @@ GlutKey keyFor(Control control);
 // X's own key repeat: the first repeat after 660 ms, then 25 a second.
 constexpr double firstRepeatMs = 660.0;
 constexpr double repeatPeriodMs = 40.0;
-// After a stall (a hidden tab) a held control takes up its pace again
-// rather than making up every repeat it missed.
+// After a stall (a hidden tab or window) a held control takes up its pace
+// again rather than making up every repeat it missed.
 constexpr int maxRepeatsAtOnce = 3;
 
 // A control is held while any of its holders (each finger on its button,

@@ -1,4 +1,6 @@
-#include "support/web/held_controls.h"
+#include "support/held_controls.h"
+
+#include <GL/glut.h>
 
 namespace support {
 
@@ -9,9 +11,9 @@ GlutKey keyFor(Control control) {
         case Control::moveRight:
             return {KeyKind::character, 'd'};
         case Control::barrelLeft:
-            return glutKeyFromDom("ArrowLeft");
+            return {KeyKind::special, GLUT_KEY_LEFT};
         case Control::barrelRight:
-            return glutKeyFromDom("ArrowRight");
+            return {KeyKind::special, GLUT_KEY_RIGHT};
         case Control::fire:
         case Control::count:
             break;

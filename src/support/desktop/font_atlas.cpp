@@ -1,0 +1,193 @@
+#include "support/desktop/font_atlas.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <strings.h>
+
+namespace support {
+
+namespace {
+
+// Fonts with the metrics of the bitmap's Times, most wanted first.
+const char* const timesMetricFamilies[] = {
+    "Nimbus Roman", "Liberation Serif", "Nimbus Roman No9 L", "TeX Gyre Termes", "Tinos", "Times New Roman",
+};
+// Space between glyphs in the atlas, so that no neighbour's pixel shows.
+constexpr int glyphGap = 1;
+
+struct LineFont {
+    bool tried = false;
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    double digitHeightPerEm = 0.0;
+};
+
+LineFont lineFont;
+
+bool isFamily(FcPattern* font, const char* wanted) {
+    FcChar8* family = nullptr;
+    for (int i = 0; FcPatternGetString(font, FC_FAMILY, i, &family) == FcResultMatch; ++i) {
+        if (strcasecmp(reinterpret_cast<const char*>(family), wanted) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// fontconfig answers every request with some font: only one of these
+// families will do.
+FT_Face openFamily(FT_Library library, const char* family) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* font = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    FT_Face face = nullptr;
+    FcChar8* file = nullptr;
+    int index = 0;
+    if (font && isFamily(font, family) && FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch) {
+        FcPatternGetInteger(font, FC_INDEX, 0, &index);
+        if (FT_New_Face(library, reinterpret_cast<const char*>(file), index, &face) != 0) {
+            face = nullptr;
+        }
+    }
+    if (font) {
+        FcPatternDestroy(font);
+    }
+    return face;
+}
+
+// The digits' height as a part of the em, from the outline of '0', as the
+// bitmap's '0' is measured.
+double digitHeightPerEm(FT_Face face) {
+    if (!FT_IS_SCALABLE(face) || face->units_per_EM == 0 || FT_Load_Char(face, '0', FT_LOAD_NO_SCALE) != 0) {
+        return 0.0;
+    }
+    return static_cast<double>(face->glyph->metrics.height) / face->units_per_EM;
+}
+
+FT_Face findLineFont(double& perEm) {
+    for (const char* family : timesMetricFamilies) {
+        FT_Face face = openFamily(lineFont.library, family);
+        perEm = face ? digitHeightPerEm(face) : 0.0;
+        if (perEm > 0.0) {
+            return face;
+        }
+        if (face) {
+            FT_Done_Face(face);
+        }
+    }
+    return nullptr;
+}
+
+// fontconfig is needed only to find the file, and let go of once it is.
+bool openLineFont() {
+    if (lineFont.tried) {
+        return lineFont.face != nullptr;
+    }
+    lineFont.tried = true;
+    if (FT_Init_FreeType(&lineFont.library) == 0 && FcInit()) {
+        lineFont.face = findLineFont(lineFont.digitHeightPerEm);
+        FcFini();
+    }
+    if (lineFont.face) {
+        return true;
+    }
+    std::fprintf(stderr, "saucers: no Times-metric font (Nimbus Roman or Liberation Serif) found; "
+                         "the text stays at its usual size\n");
+    return false;
+}
+
+struct Rendered {
+    AtlasGlyph glyph;
+    std::vector<unsigned char> pixels;
+};
+
+// Rows of glyphs in a square-ish image, each row as tall as its tallest.
+void pack(const std::vector<Rendered>& rendered, FontAtlas& atlas) {
+    long area = 0;
+    int widest = 1;
+    for (const Rendered& r : rendered) {
+        area += static_cast<long>(r.glyph.width + glyphGap) * (r.glyph.height + glyphGap);
+        widest = std::max(widest, r.glyph.width + glyphGap);
+    }
+    atlas.width = std::max(widest, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(area)) * 1.25)));
+    int x = 0;
+    int y = 0;
+    int rowHeight = 0;
+    for (std::size_t i = 0; i < rendered.size(); ++i) {
+        AtlasGlyph& glyph = atlas.glyphs[i];
+        glyph = rendered[i].glyph;
+        if (x + glyph.width + glyphGap > atlas.width) {
+            x = 0;
+            y += rowHeight;
+            rowHeight = 0;
+        }
+        glyph.x = x;
+        glyph.y = y;
+        x += glyph.width + glyphGap;
+        rowHeight = std::max(rowHeight, glyph.height + glyphGap);
+    }
+    atlas.height = std::max(1, y + rowHeight);
+    atlas.coverage.assign(static_cast<std::size_t>(atlas.width) * atlas.height, 0);
+    for (std::size_t i = 0; i < rendered.size(); ++i) {
+        const AtlasGlyph& glyph = atlas.glyphs[i];
+        for (int row = 0; row < glyph.height; ++row) {
+            std::copy_n(rendered[i].pixels.begin() + static_cast<long>(row) * glyph.width, glyph.width,
+                        atlas.coverage.begin() + static_cast<long>(glyph.y + row) * atlas.width + glyph.x);
+        }
+    }
+}
+
+Rendered render(FT_Face face, int c) {
+    Rendered r;
+    if (FT_Load_Char(face, static_cast<FT_ULong>(c), FT_LOAD_RENDER) != 0) {
+        return r;
+    }
+    const FT_GlyphSlot slot = face->glyph;
+    const FT_Bitmap& bitmap = slot->bitmap;
+    r.glyph.advance = static_cast<int>((slot->advance.x + 32) >> 6);
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) {
+        return r;
+    }
+    r.glyph.width = static_cast<int>(bitmap.width);
+    r.glyph.height = static_cast<int>(bitmap.rows);
+    r.glyph.left = slot->bitmap_left;
+    r.glyph.top = slot->bitmap_top;
+    r.pixels.resize(static_cast<std::size_t>(r.glyph.width) * r.glyph.height);
+    for (int row = 0; row < r.glyph.height; ++row) {
+        const unsigned char* source = bitmap.buffer + static_cast<long>(row) * bitmap.pitch;
+        std::copy_n(source, r.glyph.width, r.pixels.begin() + static_cast<long>(row) * r.glyph.width);
+    }
+    return r;
+}
+
+}  // namespace
+
+bool rasteriseLineFont(int digitHeight, FontAtlas& atlas) {
+    if (!openLineFont()) {
+        return false;
+    }
+    const double emPixels = std::max(digitHeight, 1) / lineFont.digitHeightPerEm;
+    if (FT_Set_Char_Size(lineFont.face, 0, static_cast<FT_F26Dot6>(std::lround(emPixels * 64.0)), 72, 72) != 0) {
+        return false;
+    }
+    std::vector<Rendered> rendered;
+    rendered.reserve(atlasCharCount);
+    for (int c = firstAtlasChar; c <= lastAtlasChar; ++c) {
+        rendered.push_back(render(lineFont.face, c));
+    }
+    pack(rendered, atlas);
+    return true;
+}
+
+}  // namespace support

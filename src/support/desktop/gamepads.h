@@ -1,0 +1,16 @@
+// Gamepads through SDL's game-controller mapping, as keys for the game.
+// Internal to the desktop support layer.
+#pragma once
+
+namespace support {
+
+// Starts SDL's game-controller subsystem alone: no window, no video, no
+// signal handlers. Where it cannot start, pads stay off, silently.
+void startGamepads();
+
+// Once per drawn frame: takes pads plugged in since the last reading, drops
+// those pulled out, and presses the keys that the pads' controls make due.
+// Does nothing where the pads are off.
+void readGamepads();
+
+}  // namespace support

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The score in the real game: in the usual 1280x640 window GLUT's bitmap,
+# black and white only; in a window twice as large (on a screen that large)
+# twice as tall within a pixel, in the same place beside the scene, and drawn
+# from the font at that size: its edges take many grey levels, where a
+# bitmap, however scaled, has few. With no font installed the bitmap stays,
+# with one line said.
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+
+# More than a bitmap smoothed as it is scaled up can take (at most 15 at
+# twice the size), far fewer than a font's edges.
+min_font_greys=32
+
+# Sets count, tx0, ty0, tx1, ty1 (the score's inked box: as far as its
+# pixels are at least half covered) and greys from a screenshot of the game
+# in a window of $1: whatever is lit left of the cannon and below its top.
+read_score() {
+  local shot=$WORK/score-$1.ppm width height cx0 cy0
+  wait_for window_drawn "$shot" || fail "$1: nothing drawn"
+  read -r width height < <(probe size "$shot")
+  [ "${width}x$height" = "$1" ] || fail "the window is ${width}x$height, not $1"
+  read -r _ cx0 cy0 _ _ < <(probe box lit "$shot" $((width / 2 - width / 40)) $((height * 3 / 4)) $((width / 2 + width / 40)) "$height")
+  read -r count tx0 ty0 tx1 ty1 < <(probe box lit "$shot" 0 "$cy0" "$cx0" "$height")
+  [ "$count" -gt 0 ] || fail "$1: no score left of the cannon"
+  greys=$(probe greys "$shot" "$tx0" "$ty0" $((tx1 + 1)) $((ty1 + 1)))
+  read -r count tx0 ty0 tx1 ty1 < <(probe box inked "$shot" 0 "$cy0" "$cx0" "$height")
+  echo "$1: score at x=$tx0..$tx1, y=$ty0..$ty1, $((ty1 - ty0 + 1)) rows, $greys grey levels"
+}
+
+within() { [ "$1" -ge $(($2 - $3)) ] && [ "$1" -le $(($2 + $3)) ]; }
+
+play_in() {
+  GAME_ARGS=(-geometry "$1+0+0")
+  shift
+  game_start SAUCERS_FPS=30 SAUCERS_SOUND=0 "$@"
+}
+
+xvfb_start 2560x1440
+play_in 1280x640
+read_score 1280x640
+game_stop
+[ "$greys" -eq 0 ] || fail "1280x640: $greys grey levels in the bitmap's score"
+usual=("$tx0" "$ty0" "$tx1" "$ty1")
+usual_rows=$((ty1 - ty0 + 1))
+
+play_in 2560x1280
+read_score 2560x1280
+game_stop
+rows=$((ty1 - ty0 + 1))
+within "$rows" $((2 * usual_rows)) 1 || fail "2560x1280: the score is $rows rows tall, not twice $usual_rows"
+[ "$greys" -ge "$min_font_greys" ] || fail "2560x1280: $greys grey levels: not drawn from the font"
+# The same anchor and hang below it, scaled: the left end and the baseline
+# twice as far from the window's corner, give or take the glyphs' bearings.
+within "$tx0" $((2 * usual[0])) 3 || fail "2560x1280: the score starts at x=$tx0, not about $((2 * usual[0]))"
+within "$ty1" $((2 * usual[3] + 1)) 2 || fail "2560x1280: the score stands on y=$ty1, not about $((2 * usual[3] + 1))"
+
+# A fontconfig that knows no font.
+printf '<?xml version="1.0"?>\n<fontconfig><cachedir>%s</cachedir></fontconfig>\n' "$WORK/fc-cache" >"$WORK/no-fonts.conf"
+play_in 2560x1280 FONTCONFIG_FILE="$WORK/no-fonts.conf"
+read_score 2560x1280
+sleep 0.5
+game_stop
+[ $((ty1 - ty0 + 1)) -eq "$usual_rows" ] && [ "$greys" -eq 0 ] || fail "no font: the score is not the bitmap"
+[ "$(wc -l <"$WORK/game.out")" -eq 1 ] && grep -q font "$WORK/game.out" ||
+  fail "no font: the game said: $(cat "$WORK/game.out")"
+echo "no font: the bitmap, and: $(cat "$WORK/game.out")"
