@@ -28,7 +28,7 @@
 //       and the WebAssembly, which are fetched side by side; loading.png.
 //   node failures.mjs SITE OUT context-restores
 //       300 lost and restored contexts: Emscripten's GL tables hold only what
-//       the live context uses, after every 30 of them.
+//       the live context uses, and grow no longer, after every 30 of them.
 //   node failures.mjs SITE OUT parameters
 //       address values beyond ASCII reach the settings as UTF-8: not
 //       understood, each named on the console as the desktop program
@@ -345,9 +345,10 @@ async function slowNetwork(page) {
   }
 }
 
-// Emscripten's tables of GL objects: how many entries of each hold one.
+// Emscripten's tables of GL objects: how many entries of each hold one, and
+// how long each has grown.
 const glTables = "['buffers', 'programs', 'shaders', 'textures', 'framebuffers', 'renderbuffers']" +
-  ".map((t) => t + ' ' + GL[t].filter(Boolean).length).join(', ')";
+  ".map((t) => t + ' ' + GL[t].filter(Boolean).length + ' of ' + GL[t].length).join(', ')";
 
 async function contextRestores(page, server) {
   await openGame(page, server.url, 2);

@@ -114,6 +114,7 @@ EM_BOOL keyDown(int, const EmscriptenKeyboardEvent* event, void*) {
 EM_BOOL contextLost(int, const void*, void*) {
     window.contextLost = true;
     loseRenderer();
+    saucersReleaseGLIds();
     return EM_TRUE;
 }
 

@@ -27,6 +27,11 @@ void saucersStartFrames();
 void saucersShowFrame(const char* text, float left, float baseline, float fontPixels, float red, float green,
                       float blue);
 
+// Emscripten numbers GL objects from one counter that only goes up: once a
+// lost context's objects are deleted, this takes back the numbers above the
+// highest still in use, so that its tables stay as long as the live
+// context needs however often the context is lost.
+void saucersReleaseGLIds();
 // 0 when the browser has WebGL turned off altogether (Safari's setting):
 // it then has no WebGL interfaces to make a context of.
 int saucersWebGLOffered();

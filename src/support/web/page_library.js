@@ -159,6 +159,24 @@ mergeInto(LibraryManager.library, {
     keys[name] = (keys[name] || 0) + 1;
   },
 
+  saucersReleaseGLIds: function () {
+    var tables = [GL.buffers, GL.programs, GL.framebuffers, GL.renderbuffers, GL.textures, GL.shaders, GL.vaos, GL.queries,
+                  GL.contexts];
+    var top = 0;
+    tables.forEach(function (table) {
+      for (var id = table.length - 1; id > top; --id) {
+        if (table[id]) {
+          top = id;
+          break;
+        }
+      }
+    });
+    tables.forEach(function (table) {
+      if (table.length > top + 1) table.length = top + 1;
+    });
+    GL.counter = top + 1;
+  },
+
   saucersWebGLOffered: function () {
     return typeof WebGLRenderingContext === 'undefined' ? 0 : 1;
   },
