@@ -5,6 +5,7 @@
 #include <GL/glut.h>
 
 #include "support/view.h"
+#include "support/window_geometry.h"
 
 namespace support {
 
@@ -86,9 +87,15 @@ void setLighting() {
     glEnable(GL_LIGHTING);
 }
 
+// How many pixels one unit of the play field's plane takes.
+double pixelsPerUnit(int width, int height) { return std::max(height, 1) / (2 * viewExtent(width, height).halfHeight); }
+
 }  // namespace
 
-double pixelsPerUnit(int width, int height) { return std::max(height, 1) / (2 * viewExtent(width, height).halfHeight); }
+double scaleFromUsualWindow(int width, int height) {
+    const WindowPlace usual = fitWindow(0, 0, WindowPlace{});
+    return pixelsPerUnit(width, height) / pixelsPerUnit(usual.width, usual.height);
+}
 
 void prepareScene(int width, int height) {
     setLighting();

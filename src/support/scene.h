@@ -12,8 +12,9 @@ constexpr const char* windowTitle = "Saucers";
 // Each target adds what its GL needs on top (local viewer, normalizing).
 void prepareScene(int width, int height);
 
-// How many pixels one unit of the play field's plane takes in a window of
-// the given size.
-double pixelsPerUnit(int width, int height);
+// How many times larger one unit of the play field's plane is in a window of
+// the given size than in the usual window: the line of text keeps its size
+// beside the scene by it, on the desktop and in the browser.
+double scaleFromUsualWindow(int width, int height);
 
 }  // namespace support

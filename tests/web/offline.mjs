@@ -24,10 +24,10 @@
 //       page plays as before, and says nothing.
 //
 // Fails on any console message or uncaught exception.
-import { cpSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { openGame, runScenario, stampWorker, waitFor } from './browser.mjs';
-import { askedWhileGone, cacheNames, cachedFiles, marks, servedFiles, worker } from './sites.mjs';
+import { askedWhileGone, cacheNames, cachedFiles, copySite, markRebuilt, marks, servedFiles, worker } from './sites.mjs';
 
 const [site, out, mode] = process.argv.slice(2);
 const modes = ['offline', 'rebuilt', 'install', 'refused'];
@@ -60,16 +60,12 @@ async function offline(page, server) {
 // A copy of the site built again: stamped as it is, it must get the very
 // worker it has; then with another page and script, and stamped again.
 function rebuild(from, to) {
-  rmSync(to, { recursive: true, force: true });
-  cpSync(from, to, { recursive: true });
+  copySite(from, to);
   stampWorker(to);
   if (!readFileSync(join(to, worker)).equals(readFileSync(join(from, worker)))) {
     throw new Error(`the same files stamped again give another ${worker}`);
   }
-  const html = join(to, 'index.html');
-  writeFileSync(html, readFileSync(html, 'utf8').replace('<head>', '<head>\n<meta name="rebuilt">'));
-  writeFileSync(join(to, 'index.js'), `${readFileSync(join(to, 'index.js'), 'utf8')}\nwindow.rebuilt = true;\n`);
-  stampWorker(to);
+  markRebuilt(to);
 }
 
 // The registration's worker after an update check: 'installed' when a new

@@ -91,13 +91,20 @@ export function otherBuild(from, to) {
   if (found < 0 || wasm.subarray(start + found + 1, end).indexOf(entry) >= 0) throw new Error(`import "${renamed}" not found once`);
   Buffer.from(unused).copy(wasm, start + found + 3);
   writeFileSync(wasmPath, wasm);
-  const renamedScript = script.replace(imports[0], imports[0].replace(`"${renamed}":`, `"${unused}":`));
-  writeFileSync(scriptPath, `${renamedScript}\nwindow.rebuilt = true;\n`);
-  const html = join(to, 'index.html');
-  writeFileSync(html, readFileSync(html, 'utf8').replace('<head>', '<head>\n<meta name="rebuilt">'));
-  stampWorker(to);
+  writeFileSync(scriptPath, script.replace(imports[0], imports[0].replace(`"${renamed}":`, `"${unused}":`)));
+  markRebuilt(to);
 }
 
-// Which build the page shown is of: the marks of otherBuild in its HTML and
+// Marks a copy of a site, in its page and its script, as built again, and
+// stamps its worker anew.
+export function markRebuilt(folder) {
+  const html = join(folder, 'index.html');
+  writeFileSync(html, readFileSync(html, 'utf8').replace('<head>', '<head>\n<meta name="rebuilt">'));
+  const script = join(folder, 'index.js');
+  writeFileSync(script, `${readFileSync(script, 'utf8')}\nwindow.rebuilt = true;\n`);
+  stampWorker(folder);
+}
+
+// Which build the page shown is of: the marks of markRebuilt in its HTML and
 // in its script.
 export const marks = (page) => page.evaluate("({ html: !!document.querySelector('meta[name=rebuilt]'), script: !!window.rebuilt })");

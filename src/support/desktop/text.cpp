@@ -8,7 +8,6 @@
 #include "support/desktop/pacer.h"
 #include "support/scene.h"
 #include "support/support.h"
-#include "support/window_geometry.h"
 
 namespace support {
 
@@ -23,8 +22,7 @@ constexpr int bitmapDigitHeight = 17;
 double scaleFromUsual() {
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
-    const WindowPlace usual = fitWindow(0, 0, WindowPlace{});
-    return pixelsPerUnit(viewport[2], viewport[3]) / pixelsPerUnit(usual.width, usual.height);
+    return scaleFromUsualWindow(viewport[2], viewport[3]);
 }
 
 void drawBitmapLine(void* font, const char* text) {

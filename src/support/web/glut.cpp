@@ -2,15 +2,16 @@
 // browser's animation frames. Each frame runs a pending resize, the repeats
 // of held controls, the display and then, as in freeglut's loop, the idle
 // call, as many times as keep the game at 60 steps a second (the step
-// hold); while the context is lost none of them runs. Keys come from the window, the pointer from the
-// canvas, and the page's own controls (touch, gamepads) arrive as the keys
-// that do the same.
+// hold); while the context is lost none of them runs. Keys come from the
+// window, the pointer from the canvas, and the page's own controls (touch,
+// gamepads) arrive as the keys that do the same.
 #include <GL/glut.h>
 
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 #include <emscripten/html5_webgl.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "support/held_controls.h"
@@ -236,10 +237,8 @@ EMSCRIPTEN_KEEPALIVE int saucersFrame(double timeMs, int stepLimit) {
     if (!window.frameDrawn || !callbacks.idle || stepLimit == 0) {
         return 0;
     }
-    int steps = stepsDue(window.stepHold, timeMs);
-    if (stepLimit > 0 && steps > stepLimit) {
-        steps = stepLimit;
-    }
+    const int due = stepsDue(window.stepHold, timeMs);
+    const int steps = stepLimit > 0 ? std::min(due, stepLimit) : due;
     for (int step = 0; step < steps; ++step) {
         callbacks.idle();
     }

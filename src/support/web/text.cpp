@@ -10,7 +10,6 @@
 #include "support/web/fixed_function.h"
 #include "support/web/frame_text.h"
 #include "support/web/matrix.h"
-#include "support/window_geometry.h"
 
 namespace support {
 
@@ -22,11 +21,6 @@ constexpr float bitmapFontPixels = 24.0f;
 constexpr float bitmapLineHeight = 29.0f;
 
 FrameText current;
-
-float scaleFromDesktop(int width, int height) {
-    const WindowPlace usual = fitWindow(0, 0, WindowPlace{});
-    return static_cast<float>(pixelsPerUnit(width, height) / pixelsPerUnit(usual.width, usual.height));
-}
 
 }  // namespace
 
@@ -42,7 +36,7 @@ void textPrintf(float x, float y, void*, const char* text, const float* color) {
     if (clip[3] == 0.0f) {
         return;
     }
-    const float scale = scaleFromDesktop(viewport[2], viewport[3]);
+    const float scale = static_cast<float>(scaleFromUsualWindow(viewport[2], viewport[3]));
     const float windowX = viewport[0] + (clip[0] / clip[3] + 1.0f) / 2.0f * viewport[2];
     const float windowY = viewport[1] + (clip[1] / clip[3] + 1.0f) / 2.0f * viewport[3];
     current.left = windowX;
