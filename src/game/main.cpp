@@ -2,11 +2,13 @@
 #include "sound/sound.h"
 #include "support/allocator.h"
 #include "support/settings.h"
+#include "support/support.h"
 
 int main(int argc, char** argv) {
     support::keepFreedMemoryForReuse();
     if (support::soundWanted()) {
         sound::start();
     }
+    support::whenMuteChanges(sound::setMuted);
     return runGame(&argc, argv);
 }

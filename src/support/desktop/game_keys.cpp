@@ -1,6 +1,7 @@
 // The game registers its own keyboard and special callbacks; they are kept
-// here so that other controls can press keys too, and F11 is taken out on
-// the way: it toggles fullscreen, which the game knows nothing of.
+// here so that other controls can press keys too. Every key on its way goes
+// through the player's bindings, by its X name, and F11 is taken out: it
+// toggles fullscreen, which the game knows nothing of.
 #include "support/desktop/game_keys.h"
 
 #include <dlfcn.h>
@@ -8,6 +9,9 @@
 #include <GL/glut.h>
 
 #include "support/desktop/fullscreen.h"
+#include "support/desktop/key_events.h"
+#include "support/desktop/player_controls.h"
+#include "support/key_names.h"
 
 namespace {
 
@@ -22,11 +26,27 @@ Function freeglutOwn(const char* name) {
     return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
 
-void specialKey(int key, int x, int y) {
+// Where no X name was noted, GLUT's code names the key.
+void bindKeyPressed(support::GlutKey key) {
+    std::string name = support::takePressedKeyName();
+    if (name.empty()) {
+        const char* known = support::keyNameForGlutKey(key);
+        if (!known) {
+            return;
+        }
+        name = known;
+    }
+    support::pressNamedKey(name);
+}
+
+void keyboardKey(unsigned char key, int, int) { bindKeyPressed({support::KeyKind::character, key}); }
+
+void specialKey(int key, int, int) {
     if (key == GLUT_KEY_F11) {
+        support::takePressedKeyName();
         support::toggleFullscreen();
-    } else if (gameSpecial) {
-        gameSpecial(key, x, y);
+    } else {
+        bindKeyPressed({support::KeyKind::special, key});
     }
 }
 
@@ -49,7 +69,7 @@ extern "C" void glutKeyboardFunc(KeyboardFunction keyboard) {
     static const auto keyboardFunc = freeglutOwn<void (*)(KeyboardFunction)>("glutKeyboardFunc");
     gameKeyboard = keyboard;
     if (keyboardFunc) {
-        keyboardFunc(keyboard);
+        keyboardFunc(keyboardKey);
     }
 }
 

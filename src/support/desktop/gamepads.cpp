@@ -8,6 +8,7 @@
 
 #include "support/desktop/game_keys.h"
 #include "support/desktop/pad_controls.h"
+#include "support/desktop/player_controls.h"
 
 namespace support {
 
@@ -20,6 +21,7 @@ struct Gamepads {
     std::vector<SDL_GameController*> open;
     HeldControls controls;
     PadControls held;
+    bool startHeld = false;
 };
 
 Gamepads pads;
@@ -43,6 +45,7 @@ PadReading reading(SDL_GameController* pad) {
     r.leftShoulder = button(pad, SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
     r.rightShoulder = button(pad, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
     r.south = button(pad, SDL_CONTROLLER_BUTTON_A);
+    r.start = button(pad, SDL_CONTROLLER_BUTTON_START);
     r.leftX = axis(pad, SDL_CONTROLLER_AXIS_LEFTX);
     r.rightX = axis(pad, SDL_CONTROLLER_AXIS_RIGHTX);
     r.rightTrigger = axis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
@@ -102,10 +105,21 @@ void readGamepads() {
     dropUnplugged();
     openPlugged();
     PadControls wanted;
+    bool start = false;
     for (SDL_GameController* pad : pads.open) {
-        addPad(wanted, padControls(reading(pad)));
+        const PadReading now = reading(pad);
+        addPad(wanted, padControls(now));
+        start = start || now.start;
     }
+    if (start && !pads.startHeld) {
+        doAction(Action::pause);
+    }
+    pads.startHeld = start;
+    // Held through a pause, a control takes up its repeats after it.
     const DueKeys due = padKeysDue(pads.controls, pads.held, wanted, nowMs());
+    if (!gameTakesKeys(playState())) {
+        return;
+    }
     for (int k = 0; k < due.count; ++k) {
         pressGameKey(due.keys[k]);
     }

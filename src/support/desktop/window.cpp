@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "support/desktop/gamepads.h"
+#include "support/desktop/player_controls.h"
 #include "support/desktop/renderer_probe.h"
 #include "support/desktop/screen_density.h"
 #include "support/desktop/server_loss.h"
@@ -65,6 +66,7 @@ void openWindow() {
 
 void init() {
     endOnLostServer();
+    loadPlayerControls();
     // Before the GL's threads and mappings: SDL's start may fork.
     startGamepads();
     openWindow();

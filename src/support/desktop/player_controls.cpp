@@ -1,0 +1,110 @@
+#include "support/desktop/player_controls.h"
+
+#include <GL/glut.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "support/desktop/frame.h"
+#include "support/desktop/game_keys.h"
+#include "support/desktop/settings_path.h"
+#include "support/held_controls.h"
+#include "support/settings_file.h"
+#include "support/support.h"
+
+namespace support {
+
+namespace {
+
+KeyBindings bindings = defaultBindings();
+PlayState state;
+void (*muteHandler)(bool) = nullptr;
+
+// While paused no frame is drawn unless asked for: the note's end is one.
+constexpr unsigned int noteEndSlackMs = 20;
+
+void redrawAfterNote(int) { redrawHeldFrame(); }
+
+void pauseOrResume() {
+    togglePause(state);
+    redrawHeldFrame();
+}
+
+void muteOrUnmute() {
+    toggleMute(state, millisecondsNow());
+    if (muteHandler) {
+        muteHandler(state.muted);
+    }
+    redrawHeldFrame();
+    glutTimerFunc(static_cast<unsigned int>(muteNoteMs) + noteEndSlackMs, redrawAfterNote, 0);
+}
+
+int speedFromEnvironment(int fileSpeed) {
+    const char* setting = std::getenv("SAUCERS_SPEED");
+    const int fallback = fileSpeed != 0 ? fileSpeed : fullSpeed;
+    bool malformed = false;
+    const int speed = speedFrom(setting, &malformed);
+    if (malformed) {
+        reportBadSetting("SAUCERS_SPEED", setting, std::to_string(fallback).c_str());
+    }
+    return malformed || trimmedSetting(setting).empty() ? fallback : speed;
+}
+
+}  // namespace
+
+void whenMuteChanges(void (*handler)(bool muted)) { muteHandler = handler; }
+
+double millisecondsNow() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void loadPlayerControls() {
+    const std::string path = settingsFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    const SettingsRead read = path.empty() ? SettingsRead{} : settingsFromFile(path);
+    for (const std::string& problem : read.problems) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
+    }
+    bindings = read.settings.keys;
+    state.speedPercent = speedFromEnvironment(read.settings.speedPercent);
+    // SAUCERS_SOUND, set and understood, wins over the file.
+    const Switch sound = switchFrom(std::getenv("SAUCERS_SOUND"));
+    const bool environmentSays = sound == Switch::on || sound == Switch::off;
+    state.muted = !environmentSays && read.settings.sound == Switch::off;
+    if (muteHandler && state.muted) {
+        muteHandler(true);
+    }
+}
+
+const PlayState& playState() { return state; }
+
+void pressNamedKey(const std::string& name) {
+    const KeyOutcome outcome = translateKey(bindings, name);
+    switch (outcome.effect) {
+        case KeyEffect::pause:
+            pauseOrResume();
+            break;
+        case KeyEffect::mute:
+            muteOrUnmute();
+            break;
+        case KeyEffect::gameKey:
+            if (name == "Escape" || gameTakesKeys(state)) {
+                pressGameKey(outcome.key);
+            }
+            break;
+        case KeyEffect::none:
+            break;
+    }
+}
+
+void doAction(Action action) {
+    if (action == Action::pause) {
+        pauseOrResume();
+    } else if (action == Action::mute) {
+        muteOrUnmute();
+    } else if (static_cast<int>(action) < controlCount && gameTakesKeys(state)) {
+        pressGameKey(keyFor(static_cast<Control>(action)));
+    }
+}
+
+}  // namespace support

@@ -1,0 +1,39 @@
+// Pause, mute and the game's speed as the player sets them while playing,
+// and the words the field shows for them. Plain code, every platform's.
+#pragma once
+
+#include <string>
+
+#include "support/settings.h"
+
+namespace support {
+
+constexpr double muteNoteMs = 1000.0;
+
+struct PlayState {
+    bool paused = false;
+    bool muted = false;
+    double muteNoteUntilMs = -1.0;
+    int speedPercent = fullSpeed;
+};
+
+void togglePause(PlayState& state);
+// The new state shows on the field for muteNoteMs.
+void toggleMute(PlayState& state, double nowMs);
+
+// Keys and controls other than Escape, pause and mute reach the game.
+bool gameTakesKeys(const PlayState& state);
+
+// Frames a second for a desktop that steps once a frame.
+int framesPerSecondAt(int speedPercent);
+
+struct FieldNotes {
+    std::string centre;  // "Paused"
+    std::string notice;  // "Sound off" or "Sound on", for a moment
+    std::string corner;  // "Speed 75 %" below full speed
+};
+
+FieldNotes fieldNotes(const PlayState& state, double nowMs);
+bool anyNote(const FieldNotes& notes);
+
+}  // namespace support
