@@ -91,6 +91,9 @@ std::vector<std::string> splitKeys(const std::string& value) {
 
 // Empty when the line was understood.
 std::string readKeys(Reading& reading, int number, Action action, const std::string& value) {
+    if (value.empty()) {
+        return std::string("no key for ") + actionName(action);
+    }
     KeyLine line{number, action, {}};
     for (const std::string& key : splitKeys(value)) {
         if (key.empty()) {

@@ -13,7 +13,8 @@ namespace {
 void* const noteFont = GLUT_BITMAP_TIMES_ROMAN_24;
 constexpr int cornerMargin = 12;
 constexpr int noticeBelowCentre = 40;
-constexpr float noteColor[] = {1.0f, 1.0f, 1.0f};
+// Apart from the score's white, and from everything the field draws.
+constexpr float noteColor[] = {1.0f, 0.85f, 0.3f};
 
 int lineWidth(const std::string& text) {
     return glutBitmapLength(noteFont, reinterpret_cast<const unsigned char*>(text.c_str()));

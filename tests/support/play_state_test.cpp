@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "support/desktop/settings_path.h"
+#include "support/play_state.h"
+
+namespace {
+
+TEST(PlayState, PauseHoldsTheGamesKeysAndShowsUntilResumed) {
+    support::PlayState state;
+    EXPECT_TRUE(support::gameTakesKeys(state));
+    EXPECT_FALSE(support::anyNote(support::fieldNotes(state, 0.0)));
+    support::togglePause(state);
+    EXPECT_FALSE(support::gameTakesKeys(state));
+    EXPECT_EQ(support::fieldNotes(state, 0.0).centre, "Paused");
+    EXPECT_EQ(support::fieldNotes(state, 1e9).centre, "Paused");
+    support::togglePause(state);
+    EXPECT_TRUE(support::gameTakesKeys(state));
+    EXPECT_FALSE(support::anyNote(support::fieldNotes(state, 1e9)));
+}
+
+TEST(PlayState, MuteShowsItsNewStateForASecond) {
+    support::PlayState state;
+    struct Step {
+        bool toggle;
+        double atMs;
+        const char* notice;
+    } steps[] = {
+        {true, 1000.0, "Sound off"}, {false, 1999.0, "Sound off"}, {false, 2000.0, ""},
+        {true, 5000.0, "Sound on"},  {true, 5500.0, "Sound off"},  {false, 6400.0, "Sound off"},
+        {false, 6500.0, ""},
+    };
+    for (const Step& s : steps) {
+        if (s.toggle) {
+            support::toggleMute(state, s.atMs);
+        }
+        EXPECT_EQ(support::fieldNotes(state, s.atMs).notice, s.notice) << s.atMs;
+    }
+    EXPECT_TRUE(state.muted);
+}
+
+TEST(PlayState, ASlowerGameSaysSoInTheCornerAndPacesItsFrames) {
+    struct Case {
+        int percent;
+        const char* corner;
+        int framesPerSecond;
+    } cases[] = {{100, "", 60}, {75, "Speed 75 %", 45}, {50, "Speed 50 %", 30}};
+    for (const Case& c : cases) {
+        support::PlayState state;
+        state.speedPercent = c.percent;
+        EXPECT_EQ(support::fieldNotes(state, 0.0).corner, c.corner);
+        EXPECT_EQ(support::framesPerSecondAt(c.percent), c.framesPerSecond);
+    }
+}
+
+TEST(SettingsPath, FollowsXdgConfigHomeElseTheHomesConfigFolder) {
+    struct Case {
+        const char* configHome;
+        const char* home;
+        const char* path;
+    } cases[] = {
+        {"/x/conf", "/home/p", "/x/conf/saucers/settings.conf"},
+        {nullptr, "/home/p", "/home/p/.config/saucers/settings.conf"},
+        {"", "/home/p", "/home/p/.config/saucers/settings.conf"},
+        {"relative/conf", "/home/p", "/home/p/.config/saucers/settings.conf"},
+        {"/x/conf", nullptr, "/x/conf/saucers/settings.conf"},
+        {nullptr, nullptr, ""},
+        {nullptr, "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(support::settingsFilePath(c.configHome, c.home), c.path)
+            << (c.configHome ? c.configHome : "(unset)") << " " << (c.home ? c.home : "(unset)");
+    }
+}
+
+}  // namespace
