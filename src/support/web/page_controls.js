@@ -3,7 +3,7 @@
 // reach the game as the keys that do the same (held_controls.h), pressed
 // when a holder takes them and repeated while held.
 mergeInto(LibraryManager.library, {
-  $saucersControls__deps: ['saucersHoldControl'],
+  $saucersControls__deps: ['saucersHoldControl', 'saucersDoAction'],
   $saucersControls: {
     controlCount: 5,
     padHeld: [false, false, false, false, false],
@@ -77,6 +77,9 @@ mergeInto(LibraryManager.library, {
     // page whose site forbids gamepads (a permissions policy, an iframe's
     // allow) is refused with an exception: asked once, and told so.
     padsAllowed: true,
+    // A pad's Start button (9) pauses and resumes, once a press.
+    padStart: false,
+    pauseAction: 5,
     pollGamepads: function () {
       if (!navigator.getGamepads || !saucersControls.padsAllowed) return;
       var held = [false, false, false, false, false];
@@ -89,12 +92,16 @@ mergeInto(LibraryManager.library, {
           'Gamepads are not allowed here: the site showing this page has turned them off. The keys and touch work as usual.';
         return;
       }
+      var start = false;
       for (var i = 0; i < pads.length; ++i) {
         var pad = pads[i];
         if (!pad || !pad.connected || pad.mapping !== 'standard') continue;
         var controls = saucersControls.padControls(pad);
         for (var c = 0; c < held.length; ++c) held[c] = held[c] || controls[c];
+        start = start || (!!pad.buttons[9] && pad.buttons[9].pressed);
       }
+      if (start && !saucersControls.padStart) _saucersDoAction(saucersControls.pauseAction);
+      saucersControls.padStart = start;
       for (var c = 0; c < held.length; ++c) {
         if (held[c] === saucersControls.padHeld[c]) continue;
         saucersControls.padHeld[c] = held[c];

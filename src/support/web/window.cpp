@@ -6,6 +6,7 @@
 #include "support/settings.h"
 #include "support/support.h"
 #include "support/web/page.h"
+#include "support/web/player_controls.h"
 #include "support/window_geometry.h"
 
 namespace support {
@@ -28,6 +29,7 @@ Acceleration probeWebGL() {
 // Lighting is always per vertex, normalized, with the viewer local, as the
 // desktop sets it up: the browser's GL layer knows no other way.
 void init() {
+    web::loadPlayerControls();
     const unsigned int multisample = multisamplingWanted(probeWebGL) ? GLUT_MULTISAMPLE : 0;
     // Until the page has laid the canvas out: the desktop's usual size.
     const WindowPlace canvas = fitWindow(0, 0, WindowPlace{});
