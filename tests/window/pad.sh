@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Gamepads in the real game, made of SDL's virtual joysticks by the
 # preloaded virtual_pad ($1 says what is checked):
-#   table     each input once: the key it stands for, once, or nothing
+#   table     each input once: the key it stands for, once, or nothing;
+#             Start pauses and resumes
 #   repeat    a held d-pad and a held stick repeat at a held key's pace,
 #             late allowed, never early
 #   plug      no pad and nothing said; a pad plugged in during play works
@@ -135,6 +136,10 @@ some_red() {
 }
 no_red() { ! some_red "$1"; }
 
+# The notes over the field are yellow.
+noted() { screenshot "$1" && [ "$(probe count yellow "$1")" -gt 20 ]; }
+not_noted() { screenshot "$1" && [ "$(probe count yellow "$1")" -eq 0 ]; }
+
 tap_five_times() {
   for _ in 1 2 3 4 5; do tap 0 "$@"; done
 }
@@ -148,7 +153,7 @@ table() {
     "axis leftx -32768:move -1" "axis leftx 32767:move 1" "axis leftx 12000:move 0" "axis lefty 32767:move 0"
     "button leftshoulder:barrel Left" "button rightshoulder:barrel Right"
     "axis rightx -32768:barrel Left" "axis rightx 32767:barrel Right" "axis righty -32768:nothing"
-    "button b:nothing" "button start:nothing" "axis lefttrigger 32767:nothing" "axis righttrigger -16000:nothing"
+    "button b:nothing" "button start:pause" "axis lefttrigger 32767:nothing" "axis righttrigger -16000:nothing"
     "button a:fire" "axis righttrigger 32767:fire"
   )
   local row input effect before
@@ -189,6 +194,13 @@ table() {
         keys_from tap 0 "${input[@]}"
         [ "$TAKEN" -eq 1 ] || fail "${row%%:*}: $TAKEN keys"
         wait_for some_red "$WORK/fired.ppm" || fail "${row%%:*}: no shot"
+        ;;
+      pause)
+        # Start holds the game, "Paused" over it, and Start again lets it go.
+        tap 0 "${input[@]}"
+        wait_for noted "$WORK/paused.ppm" || fail "${row%%:*}: no Paused on the field"
+        tap 0 "${input[@]}"
+        wait_for not_noted "$WORK/resumed.ppm" || fail "${row%%:*} again: still paused"
         ;;
       nothing)
         still_cannon "$WORK/start.ppm"

@@ -47,7 +47,7 @@ void drawNotes(const support::FieldNotes& notes) {
     drawLine(notes.centre, (width - lineWidth(notes.centre)) / 2, height / 2);
     drawLine(notes.notice, (width - lineWidth(notes.notice)) / 2, height / 2 - noticeBelowCentre);
     const int lineHeight = glutBitmapHeight(noteFont);
-    drawLine(notes.corner, width - lineWidth(notes.corner) - cornerMargin, height - lineHeight - cornerMargin);
+    drawLine(notes.corner, cornerMargin, height - lineHeight - cornerMargin);
     glPopMatrix();
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();

@@ -27,9 +27,10 @@ bool pausedBeforePanel = false;
 FieldNotes shownNotes;
 bool notesShown = false;
 
+// The speed kept is the panel's choice: an address's ?speed= is for the
+// visit alone.
 void remember() {
     settings.sound = state.muted ? Switch::off : Switch::on;
-    settings.speedPercent = state.speedPercent;
     saucersStoreSettings(settingsText(settings).c_str());
 }
 
@@ -153,6 +154,7 @@ EMSCRIPTEN_KEEPALIVE int saucersSpeed() { return state.speedPercent; }
 EMSCRIPTEN_KEEPALIVE void saucersSetSpeed(int percent) {
     if (percent == fullSpeed || percent == 75 || percent == 50) {
         state.speedPercent = percent;
+        settings.speedPercent = percent;
         remember();
     }
 }
