@@ -19,6 +19,21 @@ void toggleMute(PlayState& state, double nowMs) {
 
 bool gameTakesKeys(const PlayState& state) { return !state.paused; }
 
+int startingSpeed(const char* setting, int kept) {
+    const int fallback = kept != 0 ? kept : fullSpeed;
+    bool malformed = false;
+    const int speed = speedFrom(setting, &malformed);
+    if (malformed) {
+        reportBadSetting("SAUCERS_SPEED", setting, std::to_string(fallback).c_str());
+    }
+    return malformed || trimmedSetting(setting).empty() ? fallback : speed;
+}
+
+bool startsMuted(const char* setting, Switch kept) {
+    const Switch sound = switchFrom(setting);
+    return sound != Switch::on && sound != Switch::off && kept == Switch::off;
+}
+
 int framesPerSecondAt(int speedPercent) {
     return static_cast<int>(std::lround(fullFramesPerSecond * speedPercent / 100.0));
 }

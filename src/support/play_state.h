@@ -24,6 +24,15 @@ void toggleMute(PlayState& state, double nowMs);
 // Keys and controls other than Escape, pause and mute reach the game.
 bool gameTakesKeys(const PlayState& state);
 
+// The speed a game starts at: SAUCERS_SPEED's (`setting`) where set and
+// understood, else the player's kept one (`kept`, 0 for none), else full.
+// Reports a setting not understood.
+int startingSpeed(const char* setting, int kept);
+
+// Muted at start: the player's kept `sound = off`, unless SAUCERS_SOUND
+// (`setting`) says on or off itself.
+bool startsMuted(const char* setting, Switch kept);
+
 // Frames a second for a desktop that steps once a frame.
 int framesPerSecondAt(int speedPercent);
 

@@ -73,3 +73,35 @@ TEST(SettingsPath, FollowsXdgConfigHomeElseTheHomesConfigFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+// The environment (or the page's address) wins over what the player kept.
+TEST(PlayState, TheEnvironmentWinsOverTheKeptSpeedAndSound) {
+    struct SpeedCase {
+        const char* setting;
+        int kept;
+        int speed;
+    } speeds[] = {
+        {nullptr, 0, 100}, {nullptr, 75, 75}, {"50", 75, 50}, {" 100 ", 50, 100},
+        {"", 50, 50},      {"fast", 75, 75},  {"fast", 0, 100},
+    };
+    for (const SpeedCase& c : speeds) {
+        EXPECT_EQ(support::startingSpeed(c.setting, c.kept), c.speed) << (c.setting ? c.setting : "(unset)") << " " << c.kept;
+    }
+    using support::Switch;
+    struct SoundCase {
+        const char* setting;
+        Switch kept;
+        bool muted;
+    } sounds[] = {
+        {nullptr, Switch::unset, false}, {nullptr, Switch::off, true}, {nullptr, Switch::on, false},
+        {"on", Switch::off, false},      {"1", Switch::off, false},    {"loud", Switch::off, true},
+        {"off", Switch::unset, false},   {"", Switch::off, true},
+    };
+    for (const SoundCase& c : sounds) {
+        EXPECT_EQ(support::startsMuted(c.setting, c.kept), c.muted) << (c.setting ? c.setting : "(unset)");
+    }
+}
+
+}  // namespace

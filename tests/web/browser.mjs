@@ -494,7 +494,7 @@ class PuppeteerPage extends Page {
   }
 }
 
-const webdriverKeys = { space: ' ', Left: Key.ARROW_LEFT, Right: Key.ARROW_RIGHT, Escape: Key.ESCAPE };
+const webdriverKeys = { space: ' ', Left: Key.ARROW_LEFT, Right: Key.ARROW_RIGHT, Escape: Key.ESCAPE, Enter: Key.ENTER, Tab: Key.TAB };
 const webdriverButtons = { left: Button.LEFT, right: Button.RIGHT };
 
 // WebKitGTK's MiniBrowser through WebKitWebDriver.

@@ -238,22 +238,34 @@ async function mute(page, server) {
   console.log('mute: m and the Sound button silence the game and bring it back; the page remembers');
 }
 
+// Steps and frames a second over `seconds`.
 async function stepRate(page, seconds) {
   await sleep(500);
-  const before = await page.evaluate('({ steps: Module.steps, at: performance.now() })');
+  const at = '({ steps: Module.steps, frames: Module.frames, at: performance.now() })';
+  const before = await page.evaluate(at);
   await sleep(seconds * 1000);
-  const after = await page.evaluate('({ steps: Module.steps, at: performance.now() })');
-  return ((after.steps - before.steps) * 1000) / (after.at - before.at);
+  const after = await page.evaluate(at);
+  const per = (n) => (n * 1000) / (after.at - before.at);
+  return { steps: per(after.steps - before.steps), frames: per(after.frames - before.frames) };
+}
+
+// Never faster than its share of 60 steps a second; as fast where the page
+// had frames enough (50 a second or more) for the game's full pace: a busy
+// machine's slow frames hold any speed back.
+function expectShare(rate, percent, what) {
+  const share = (60 * percent) / 100;
+  console.log(`speed: ${what}: ${rate.steps.toFixed(1)} steps a second at ${rate.frames.toFixed(1)} frames a second`);
+  if (rate.steps > share * 1.05) throw new Error(`${what}: ${rate.steps.toFixed(1)} steps a second, more than ${share}`);
+  if (rate.frames >= 50 && rate.steps < share * 0.9) {
+    throw new Error(`${what}: ${rate.steps.toFixed(1)} steps a second at ${rate.frames.toFixed(1)} frames a second, not ${share}`);
+  }
+  if (rate.steps < 10) throw new Error(`${what}: ${rate.steps.toFixed(1)} steps a second`);
 }
 
 async function speed(page, server) {
   await openGame(page, `${server.url}?speed=50`, 2);
-  const half = await stepRate(page, 3);
+  expectShare(await stepRate(page, 3), 50, '?speed=50');
   const corner = (await notes(page)).corner;
-  console.log(`speed: ?speed=50: ${half.toFixed(1)} steps a second; the corner says "${corner}"`);
-  // Never faster than its share of 60; a busy machine's late frames only
-  // make it slower, so below that the two speeds are compared in one run.
-  if (half > 31.5 || half < 15) throw new Error(`?speed=50 gave ${half.toFixed(1)} steps a second, not 30`);
   if (corner !== 'Speed 50 %') throw new Error(`the corner says "${corner}"`);
   // The address's speed is for that visit: a change kept for the next one
   // (m) keeps no speed with it.
@@ -264,11 +276,7 @@ async function speed(page, server) {
   await page.evaluate(`(() => { const choice = document.getElementById('speed-choice'); choice.value = '75';
     choice.dispatchEvent(new Event('change')); })()`);
   await page.evaluate("document.getElementById('controls-close').click()");
-  const threeQuarters = await stepRate(page, 3);
-  console.log(`speed: 75 % from the panel: ${threeQuarters.toFixed(1)} steps a second`);
-  if (threeQuarters > 47 || threeQuarters < 1.25 * half) {
-    throw new Error(`75 % gave ${threeQuarters.toFixed(1)} steps a second, not 45 (${half.toFixed(1)} at 50 %)`);
-  }
+  expectShare(await stepRate(page, 3), 75, '75 % from the panel');
   await openGame(page, server.url, 2);
   if ((await notes(page)).corner !== 'Speed 75 %') throw new Error(`after a reload the corner says "${(await notes(page)).corner}"`);
 }

@@ -3,8 +3,9 @@
 // or fully covered, the game would step with no frame and so no pace. The
 // game's step is kept here and run once after each drawn frame, after the
 // gamepads' keys; while no frame is drawn the loop sleeps on the X
-// connection instead. A paused game is held the same way: its last frame
-// is drawn once more with the note over it, and then only when asked.
+// connection instead. A paused game is held the same way: the game's own
+// posts of the next frame are dropped, so that a frame is drawn only when
+// the window needs one (a note, an expose, a resize, the view turned).
 #include "support/desktop/frame.h"
 
 #include <dlfcn.h>
@@ -20,11 +21,13 @@
 namespace {
 
 using CallbackSetter = void (*)(void (*)());
+using MouseFunction = void (*)(int, int, int, int);
+using MotionFunction = void (*)(int, int);
 
 void (*gameStep)() = nullptr;
-void (*gameDisplay)() = nullptr;
+MouseFunction viewMouse = nullptr;
+MotionFunction viewMotion = nullptr;
 bool drawn = false;
-bool heldFrameDue = true;
 // Bounded, so that freeglut's timers (the destroy watch) still run while held.
 constexpr int heldWaitMs = 100;
 
@@ -57,16 +60,19 @@ void stepAfterFrame() {
     }
 }
 
-// The game's display posts the next frame itself; paused, that post draws
-// nothing.
-void displayFrame() {
+// Paused, the view turned by the mouse is drawn all the same.
+void mouseThenRedraw(int button, int state, int x, int y) {
+    viewMouse(button, state, x, y);
     if (support::playState().paused) {
-        if (!heldFrameDue) {
-            return;
-        }
-        heldFrameDue = false;
+        support::redrawHeldFrame();
     }
-    gameDisplay();
+}
+
+void motionThenRedraw(int x, int y) {
+    viewMotion(x, y);
+    if (support::playState().paused) {
+        support::redrawHeldFrame();
+    }
 }
 
 template <typename Function>
@@ -81,14 +87,17 @@ namespace support {
 void frameDrawn() { drawn = true; }
 
 void redrawHeldFrame() {
-    heldFrameDue = true;
-    glutPostRedisplay();
+    static const auto postRedisplay = freeglutOwn<void (*)()>("glutPostRedisplay");
+    if (postRedisplay) {
+        postRedisplay();
+    }
 }
 
 }  // namespace support
 
-// Stand in for freeglut's, which the game calls, so that freeglut calls
-// the step through stepAfterFrame and the display through displayFrame.
+// Stand in for freeglut's, which the game and the scene call, so that
+// freeglut calls the step through stepAfterFrame, the game's posts pass only
+// while it plays, and the view's mouse draws while paused.
 extern "C" void glutIdleFunc(void (*step)()) {
     static const auto idleFunc = freeglutOwn<CallbackSetter>("glutIdleFunc");
     gameStep = step;
@@ -97,10 +106,24 @@ extern "C" void glutIdleFunc(void (*step)()) {
     }
 }
 
-extern "C" void glutDisplayFunc(void (*display)()) {
-    static const auto displayFunc = freeglutOwn<CallbackSetter>("glutDisplayFunc");
-    gameDisplay = display;
-    if (displayFunc) {
-        displayFunc(display ? displayFrame : nullptr);
+extern "C" void glutPostRedisplay() {
+    if (!support::playState().paused) {
+        support::redrawHeldFrame();
+    }
+}
+
+extern "C" void glutMouseFunc(MouseFunction mouse) {
+    static const auto mouseFunc = freeglutOwn<void (*)(MouseFunction)>("glutMouseFunc");
+    viewMouse = mouse;
+    if (mouseFunc) {
+        mouseFunc(mouse ? mouseThenRedraw : nullptr);
+    }
+}
+
+extern "C" void glutMotionFunc(MotionFunction motion) {
+    static const auto motionFunc = freeglutOwn<void (*)(MotionFunction)>("glutMotionFunc");
+    viewMotion = motion;
+    if (motionFunc) {
+        motionFunc(motion ? motionThenRedraw : nullptr);
     }
 }

@@ -40,17 +40,6 @@ void muteOrUnmute() {
     glutTimerFunc(static_cast<unsigned int>(muteNoteMs) + noteEndSlackMs, redrawAfterNote, 0);
 }
 
-int speedFromEnvironment(int fileSpeed) {
-    const char* setting = std::getenv("SAUCERS_SPEED");
-    const int fallback = fileSpeed != 0 ? fileSpeed : fullSpeed;
-    bool malformed = false;
-    const int speed = speedFrom(setting, &malformed);
-    if (malformed) {
-        reportBadSetting("SAUCERS_SPEED", setting, std::to_string(fallback).c_str());
-    }
-    return malformed || trimmedSetting(setting).empty() ? fallback : speed;
-}
-
 }  // namespace
 
 void whenMuteChanges(void (*handler)(bool muted)) { muteHandler = handler; }
@@ -66,11 +55,8 @@ void loadPlayerControls() {
         std::fprintf(stderr, "%s\n", problem.c_str());
     }
     bindings = read.settings.keys;
-    state.speedPercent = speedFromEnvironment(read.settings.speedPercent);
-    // SAUCERS_SOUND, set and understood, wins over the file.
-    const Switch sound = switchFrom(std::getenv("SAUCERS_SOUND"));
-    const bool environmentSays = sound == Switch::on || sound == Switch::off;
-    state.muted = !environmentSays && read.settings.sound == Switch::off;
+    state.speedPercent = startingSpeed(std::getenv("SAUCERS_SPEED"), read.settings.speedPercent);
+    state.muted = startsMuted(std::getenv("SAUCERS_SOUND"), read.settings.sound);
     if (muteHandler && state.muted) {
         muteHandler(true);
     }

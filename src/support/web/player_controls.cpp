@@ -42,17 +42,6 @@ void muteOrUnmute() {
     remember();
 }
 
-int speedFromAddress(int kept) {
-    const char* setting = std::getenv("SAUCERS_SPEED");
-    const int fallback = kept != 0 ? kept : fullSpeed;
-    bool malformed = false;
-    const int speed = speedFrom(setting, &malformed);
-    if (malformed) {
-        reportBadSetting("SAUCERS_SPEED", setting, std::to_string(fallback).c_str());
-    }
-    return malformed || trimmedSetting(setting).empty() ? fallback : speed;
-}
-
 }  // namespace
 
 void loadPlayerControls() {
@@ -62,10 +51,8 @@ void loadPlayerControls() {
         std::free(kept);
         settings = read.settings;
     }
-    state.speedPercent = speedFromAddress(settings.speedPercent);
-    const Switch sound = switchFrom(std::getenv("SAUCERS_SOUND"));
-    const bool addressSays = sound == Switch::on || sound == Switch::off;
-    state.muted = !addressSays && settings.sound == Switch::off;
+    state.speedPercent = startingSpeed(std::getenv("SAUCERS_SPEED"), settings.speedPercent);
+    state.muted = startsMuted(std::getenv("SAUCERS_SOUND"), settings.sound);
     if (muteHandler && state.muted) {
         muteHandler(true);
     }
