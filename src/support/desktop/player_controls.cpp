@@ -8,6 +8,7 @@
 
 #include "support/desktop/frame.h"
 #include "support/desktop/game_keys.h"
+#include "support/desktop/pacer.h"
 #include "support/desktop/settings_path.h"
 #include "support/held_controls.h"
 #include "support/settings_file.h"
@@ -56,6 +57,14 @@ void loadPlayerControls() {
     }
     bindings = read.settings.keys;
     state.speedPercent = startingSpeed(std::getenv("SAUCERS_SPEED"), read.settings.speedPercent);
+    // SAUCERS_FPS, set and understood, paces the game itself: no speed of
+    // the player's applies, nor shows.
+    const char* frames = std::getenv("SAUCERS_FPS");
+    bool malformed = false;
+    framesPerSecondFrom(frames, &malformed);
+    if (!malformed && !trimmedSetting(frames).empty()) {
+        state.speedPercent = fullSpeed;
+    }
     state.muted = startsMuted(std::getenv("SAUCERS_SOUND"), read.settings.sound);
     if (muteHandler && state.muted) {
         muteHandler(true);
