@@ -497,19 +497,27 @@ async function gamepad(page, server) {
   ];
   for (const [label, control, noise, rest] of noisy) {
     const before = await given();
-    await page.evaluate(`window.jitterReads = []; window.jitter = (n) => { if (n > 12) { ${rest}; return false; } ${noise}; return true; }`);
+    // For under half a second, well before a first repeat at any frame rate.
+    await page.evaluate(`window.jitterReads = []; window.jitter = (n) => {
+      if (performance.now() - jitterReads[0] > 450) { ${rest}; return false; }
+      ${noise};
+      return true;
+    }`);
     await waitFor(`${label}'s noise to end`, () => page.evaluate('window.jitter === null'));
     await afterFrames(page, 3);
     const ms = await page.evaluate('jitterReads[jitterReads.length - 1] - jitterReads[0]');
+    const reads = await page.evaluate('jitterReads.length');
     const after = await given();
     const most = ms < 660 ? 1 : 2 + Math.floor((ms - 660) / 40);
     for (const c of Object.keys(keyNames)) {
       const count = (keys) => keys[keyNames[c]] || 0;
       const got = count(after) - count(before);
       if (c === control ? got < 1 || got > most : got !== 0) {
-        throw new Error(`${label} near half way for 12 readings in ${Math.round(ms)} ms: ${got} of ${keyNames[c]}`);
+        throw new Error(`${label} near half way for ${reads} readings in ${Math.round(ms)} ms: ${got} of ${keyNames[c]}`);
       }
     }
+    const pressed = (after[keyNames[control]] || 0) - (before[keyNames[control]] || 0);
+    console.log(`gamepad: ${label} near half way for ${reads} readings in ${Math.round(ms)} ms: ${pressed} of ${keyNames[control]}, at most ${most}`);
   }
   // A held control repeats; pulling the pad out while it is held lets go.
   const held = await heldRepeats(page, 'd', () => page.evaluate('setButton(15, 1)'), () => page.evaluate('unplugPad()'),
