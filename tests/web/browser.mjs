@@ -216,6 +216,7 @@ export function withinSeconds(what, seconds, promise) {
 const browserSteps = ['evaluate', 'evaluateInFrame', 'version', 'addInitScript', 'removeInitScript', 'goto', 'key',
   'mouse', 'touchStart', 'screenshot', 'setViewport', 'cdp', 'collectConsole'];
 export const stepSeconds = Number(process.env.SAUCERS_STEP_SECONDS) || 120;
+const launchSeconds = 120;
 
 function limitSteps(page) {
   return new Proxy(page, {
@@ -790,7 +791,7 @@ export async function launch(engine, options = {}, server = null) {
   if (engine === 'webkit') start = WebKitPage.launch(full, server);
   else if (engine === 'chromium' || engine === 'firefox') start = PuppeteerPage.launch(engine, full);
   else throw new Error(`no engine ${engine}: ${engines.join(', ')}`);
-  return limitSteps(await withinSeconds(`${engine}: launch`, stepSeconds, start));
+  return limitSteps(await withinSeconds(`${engine}: launch`, launchSeconds, start));
 }
 
 // Loads `url` and waits until the game has drawn `frames` frames. The page
