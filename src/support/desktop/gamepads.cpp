@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <vector>
 
 #include "support/desktop/game_keys.h"
@@ -19,6 +20,7 @@ constexpr float axisFull = 32767.0f;
 struct Gamepads {
     bool started = false;
     std::vector<SDL_GameController*> open;
+    std::map<SDL_JoystickID, PadTilt> tilts;
     HeldControls controls;
     PadControls held;
     bool startHeld = false;
@@ -52,10 +54,10 @@ PadReading reading(SDL_GameController* pad) {
     return r;
 }
 
+SDL_JoystickID idOf(SDL_GameController* pad) { return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)); }
+
 bool isOpen(SDL_JoystickID id) {
-    return std::any_of(pads.open.begin(), pads.open.end(), [id](SDL_GameController* pad) {
-        return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)) == id;
-    });
+    return std::any_of(pads.open.begin(), pads.open.end(), [id](SDL_GameController* pad) { return idOf(pad) == id; });
 }
 
 // A pad pulled out is closed, which lets go of what it held at the next
@@ -65,6 +67,7 @@ void dropUnplugged() {
         if (SDL_GameControllerGetAttached(pad)) {
             return false;
         }
+        pads.tilts.erase(idOf(pad));
         SDL_GameControllerClose(pad);
         return true;
     });
@@ -108,7 +111,7 @@ void readGamepads() {
     bool start = false;
     for (SDL_GameController* pad : pads.open) {
         const PadReading now = reading(pad);
-        addPad(wanted, padControls(now));
+        addPad(wanted, padControls(now, pads.tilts[idOf(pad)]));
         start = start || now.start;
     }
     if (start && !pads.startHeld) {
