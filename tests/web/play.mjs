@@ -289,8 +289,9 @@ async function pixelRatio(page, server) {
       page.console.push(...plain.console);
     }
   }
-  // The score stands in the same place at every ratio, and twice as far and
-  // as large on the canvas twice as wide.
+  // The score stands in the same place at every ratio, and twice as far on
+  // the canvas twice as wide; as large beside the scene at 1280 as the
+  // desktop's 24 px, at 640 it is held at the page's 16 px words.
   const near = (a, b, pixels = 1) => a.every((v, i) => Math.abs(v - b[i]) <= pixels);
   for (const key of Object.keys(seen)) {
     const [width, ratio] = key.split('@');
@@ -299,9 +300,11 @@ async function pixelRatio(page, server) {
   // The browser rounds the font's ascent and descent to whole pixels at
   // each size: a pixel at 640 is two doubled.
   const doubled = seen['640@1'].map((v) => 2 * v);
-  if (!near(seen['1280@1'].slice(0, 2), doubled.slice(0, 2), 2) || Math.abs(seen['1280@1'][3] - doubled[3]) > 2) {
+  if (!near(seen['1280@1'].slice(0, 2), doubled.slice(0, 2), 2)) {
     throw new Error(`the score at 1280 px (${seen['1280@1']}) is not where it is at 640 px, doubled (${doubled})`);
   }
+  const held = (seen['1280@1'][3] * 16) / 24;
+  if (Math.abs(seen['640@1'][3] - held) > 2) throw new Error(`the score at 640 px is ${seen['640@1'][3]} px high, not ${held.toFixed(1)} (16 px)`);
 }
 
 async function noWebGL(page, server) {
