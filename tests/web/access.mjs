@@ -119,22 +119,29 @@ async function buttons(page, server) {
     await act();
     await sleep(300);
     const given = difference(before, await keysGiven(page));
-    if (JSON.stringify(given) !== JSON.stringify({ [key]: 1 })) throw new Error(`${what}: ${JSON.stringify(given)}, not one ${JSON.stringify(key)}`);
+    const want = key === null ? {} : { [key]: 1 };
+    if (JSON.stringify(given) !== JSON.stringify(want)) throw new Error(`${what}: ${JSON.stringify(given)}, not ${JSON.stringify(want)}`);
   };
   for (const [label, key] of controls) {
     await once(`a click on ${label}`, key, () => page.evaluate(`document.querySelector('${selector(label)}').click()`));
     for (const name of ['Enter', 'space']) {
       await page.evaluate(`document.querySelector('${selector(label)}').focus()`);
-      await once(`${name} on ${label}`, key, () => page.key(name));
+      await once(`${name} on ${label}`, keysActivate(page) ? key : null, () => page.key(name));
     }
     if (page.engine === 'chromium') {
       const at = await page.centreOf(selector(label));
       await once(`a tap on ${label}`, key, async () => (await page.touchStart(at.x, at.y)).end());
     }
   }
-  console.log(`buttons: each of ${controls.map((c) => c[0]).join(', ')} acts once on a click, on Enter and on Space` +
+  console.log(`buttons: each of ${controls.map((c) => c[0]).join(', ')} acts once on a click, ` +
+    `${keysActivate(page) ? 'on Enter and on Space' : 'and Enter and Space on it give the game nothing'}` +
     `${page.engine === 'chromium' ? ', and on a tap' : ''}, the game taking no key of its own`);
+  if (!keysActivate(page)) throw new Skip('all the above checked, but not Enter and Space clicking a button: Firefox\'s automation sends keys that activate none');
 }
+
+// Firefox's automation sends keys whose Enter and Space click no button
+// here, also on the page before it kept those keys from the game.
+const keysActivate = (page) => page.engine !== 'firefox';
 
 async function focus(page, server) {
   await withButtons(page, server);
@@ -147,12 +154,21 @@ async function focus(page, server) {
       return { name: e.tagName === 'CANVAS' ? 'canvas' : e.getAttribute('aria-label'), style: s.outlineStyle, width: parseFloat(s.outlineWidth),
         visible: e.matches(':focus-visible') }; })()`);
     if (!wanted.includes(now.name)) continue;
+    if (!ringsShown(page)) {
+      ringed.add(now.name);
+      continue;
+    }
     if (now.style === 'none' || now.width < 2 || !now.visible) throw new Error(`${now.name} has focus with no ring: ${JSON.stringify(now)}`);
     ringed.add(now.name);
   }
   const missed = wanted.filter((name) => !ringed.has(name));
   if (missed.length > 0) throw new Error(`Tab never reached ${missed.join(', ')}`);
-  console.log(`focus: Tab reaches ${wanted.join(', ')}, each with a ring`);
+  console.log(`focus: Tab reaches ${wanted.join(', ')}${ringsShown(page) ? ', each with a ring' : ''}`);
+  if (!ringsShown(page)) {
+    throw new Skip("Tab's order checked, but not the ring: Firefox's window never has the system's focus in a bare Xvfb, and an unfocused document matches no :focus");
+  }
 }
+
+const ringsShown = (page) => page.engine !== 'firefox';
 
 await runScenario(site, { width: 1280, height: 900 }, { tree, news, buttons, focus }[mode]);

@@ -15,9 +15,10 @@
 //       text is selected.
 //   node phone.mjs SITE OUT score-size
 //       the score never smaller than the page's words: at 390 CSS px wide
-//       (450 in WebKitGTK, its narrowest window) and at 200 % zoom it is at
-//       least their 16 px; at 1280 wide as large beside the scene as the
-//       desktop's line, 24 px.
+//       (450 in WebKitGTK, its narrowest window) and at 200 % zoom (half the
+//       CSS width at twice the pixel ratio) it is at least their 16 px, and
+//       larger on screen than at 100 %; at 1280 wide as large beside the
+//       scene as the desktop's line, 24 px.
 //   node phone.mjs SITE OUT fullscreen-words
 //       with no fullscreen API the button and the words about it are gone,
 //       and an iPhone is told that Add to Home Screen plays full screen;
@@ -241,18 +242,29 @@ async function scoreSize(page, server) {
   if (smallNow.font < smallNow.wordsFont || smallNow.height < small.wordsFont) {
     throw new Error(`at ${narrow} CSS px the score is ${smallNow.font} px (${smallNow.height} high), smaller than the words' ${smallNow.wordsFont}`);
   }
-  if (page.engine !== 'chromium') {
-    console.log(`200 % zoom: checked in Chromium, whose emulation gives a page the CSS viewport and pixel ratio of a zoomed one`);
-    return;
+  // Zoom at 200 % halves the CSS viewport and doubles the pixel ratio:
+  // Chromium's emulation does so in the page; Firefox and WebKitGTK take
+  // their ratio when they start, so another browser shows it.
+  let zoomedPage = page;
+  if (page.engine === 'chromium') {
+    await page.setViewport({ width: 640, height: 450, ratio: 2 });
+  } else {
+    zoomedPage = await launch(page.engine, { width: 640, height: 450, ratio: 2 }, server);
   }
-  // Zoom at 200 % halves the CSS viewport and doubles the pixel ratio.
-  await page.setViewport({ width: 640, height: 450, ratio: 2 });
-  const zoomed = await waitFor('the page zoomed', async () => { const s = await scoreSizes(page); return s.width === 640 ? s : null; });
-  await sleep(200);
-  const zoomedNow = await scoreSizes(page);
-  report('1280 wide at 200 %', zoomedNow);
-  if (zoomedNow.font < zoomed.wordsFont || zoomedNow.screenHeight < wide.screenHeight * 1.2) {
-    throw new Error(`at 200 % zoom the score is ${zoomedNow.font} px, ${zoomedNow.screenHeight} screen pixels high (${wide.screenHeight} at 100 %)`);
+  try {
+    if (zoomedPage !== page) await openGame(zoomedPage, server.url, 2);
+    const zoomed = await waitFor('the page zoomed', async () => { const s = await scoreSizes(zoomedPage); return s.width === 640 ? s : null; });
+    await sleep(200);
+    const zoomedNow = await scoreSizes(zoomedPage);
+    report('1280 wide at 200 %', zoomedNow);
+    if (zoomedNow.font < zoomed.wordsFont || zoomedNow.screenHeight < wide.screenHeight * 1.2) {
+      throw new Error(`at 200 % zoom the score is ${zoomedNow.font} px, ${zoomedNow.screenHeight} screen pixels high (${wide.screenHeight} at 100 %)`);
+    }
+  } finally {
+    if (zoomedPage !== page) {
+      await zoomedPage.close();
+      page.console.push(...zoomedPage.console);
+    }
   }
 }
 
