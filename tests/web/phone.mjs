@@ -30,6 +30,7 @@
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { launch, openGame, runScenario, Skip, waitFor } from './browser.mjs';
+import { becomePhone, iPhone, phones, shotWithInsets } from './phones.mjs';
 
 const [site, out, mode] = process.argv.slice(2);
 const modes = ['layout', 'gestures', 'score-size', 'fullscreen-words', 'home-screen'];
@@ -38,26 +39,10 @@ if (!site || !out || !modes.includes(mode)) {
   process.exit(2);
 }
 
-const iPhone = 'Mozilla/5.0 (iPhone; CPU iPhone OS 17_5 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/17.5 Mobile/15E148 Safari/604.1';
-
-// Phones as players hold them: a 320-wide one with no notch (its status bar
-// is its top inset), and a notched one upright and on its side.
-const phones = [
-  { width: 320, height: 568, ratio: 2, insets: { top: 20, right: 0, bottom: 0, left: 0 } },
-  { width: 390, height: 844, ratio: 3, insets: { top: 47, right: 0, bottom: 34, left: 0 } },
-  { width: 844, height: 390, ratio: 3, insets: { top: 0, right: 47, bottom: 21, left: 47 } },
-];
-
 function chromiumOnly(page, what) {
   if (page.engine !== 'chromium') {
     throw new Skip(`${what} needs Chromium's device emulation (safe-area insets, a phone's touch screen); ${page.engine}'s automation has none`);
   }
-}
-
-async function becomePhone(page, phone) {
-  await page.setViewport({ width: phone.width, height: phone.height, ratio: phone.ratio, mobile: true, touch: true });
-  await page.cdp('Emulation.setSafeAreaInsetsOverride', { insets: phone.insets });
-  await page.cdp('Emulation.setUserAgentOverride', { userAgent: iPhone, platform: 'iPhone' });
 }
 
 // What is wrong with the page's layout on `phone`; empty when right.
@@ -93,20 +78,6 @@ async function misfits(page, phone) {
     for (const other of touchButtons) if (other !== b && overlap(b, other)) wrong.push(`${b.name} over ${other.name}`);
   }
   return { wrong, boxes };
-}
-
-// The safe area's edges drawn over the page, for a person to look at.
-async function shotWithInsets(page, phone, path) {
-  await page.evaluate(`(() => {
-    const i = ${JSON.stringify(phone.insets)};
-    let o = document.getElementById('insets-drawn');
-    if (!o) { o = document.body.appendChild(document.createElement('div')); o.id = 'insets-drawn'; }
-    o.style.cssText = 'position:fixed;left:0;top:0;width:100vw;height:100vh;pointer-events:none;box-sizing:border-box;z-index:9;' +
-      'border:solid rgba(255,200,0,0.45);border-width:' + i.top + 'px ' + i.right + 'px ' + i.bottom + 'px ' + i.left + 'px;' +
-      'outline:1px dashed #ffc800;outline-offset:-1px';
-  })()`);
-  await page.screenshotPage(path);
-  await page.evaluate("document.getElementById('insets-drawn').remove()");
 }
 
 async function layout(page, server) {
