@@ -6,8 +6,8 @@
 //   node phone.mjs SITE OUT layout
 //       every on-screen button thumb-sized, inside the viewport and all
 //       four insets, off the field and off each other, and the field inside
-//       the insets, at 320x568, 390x844 and 844x390, also when the page is
-//       resized mid-game; phone-W-H.png of each, the insets drawn.
+//       the insets, at 320x568, 390x844, 844x390 and 568x320, also when the
+//       page is resized mid-game; phone-W-H.png of each, the insets drawn.
 //   node phone.mjs SITE OUT gestures
 //       a pinch, a swipe, a double tap and a long press on the side column,
 //       the field, the buttons and the words, upright and on its side: the
@@ -96,8 +96,8 @@ async function layout(page, server) {
     await check(phone, 'as loaded');
     await shotWithInsets(page, phone, join(out, `phone-${phone.width}-${phone.height}.png`));
   }
-  // Mid-game: from the wide phone on its side to the narrow one, and back.
-  for (const phone of [phones[0], phones[2], phones[1]]) {
+  // Mid-game: from one phone to the next, turned and resized.
+  for (const phone of [phones[0], phones[2], phones[3], phones[1]]) {
     await becomePhone(page, phone);
     await sleep(300);
     await check(phone, 'resized mid-game');

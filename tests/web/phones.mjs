@@ -3,12 +3,13 @@
 
 export const iPhone = 'Mozilla/5.0 (iPhone; CPU iPhone OS 17_5 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/17.5 Mobile/15E148 Safari/604.1';
 
-// Phones as players hold them: a 320-wide one with no notch (its status bar
-// is its top inset), and a notched one upright and on its side.
+// Phones as players hold them: a 320-wide one with no notch (upright its
+// status bar is its top inset) and a notched one, upright and on their side.
 export const phones = [
   { width: 320, height: 568, ratio: 2, insets: { top: 20, right: 0, bottom: 0, left: 0 } },
   { width: 390, height: 844, ratio: 3, insets: { top: 47, right: 0, bottom: 34, left: 0 } },
   { width: 844, height: 390, ratio: 3, insets: { top: 0, right: 47, bottom: 21, left: 47 } },
+  { width: 568, height: 320, ratio: 2, insets: { top: 0, right: 0, bottom: 0, left: 0 } },
 ];
 
 export async function becomePhone(page, phone) {
