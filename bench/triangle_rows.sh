@@ -42,7 +42,7 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 
 say "building $baseline with today's picture harness"
-before_src=$work/before-src
+before_src=$build/before-$baseline-src
 before=$build/before-$baseline
 mkdir -p "$before_src"
 git -C "$root" archive "$baseline" | tar -x -C "$before_src"
@@ -100,10 +100,10 @@ done
 say "Mesa's rasterizer threads, $pace_rounds rounds of $pace_seconds s"
 game=$build/src/saucers
 "$root/bench/pace_compare.sh" "$pace_seconds" "$pace_rounds" "2 $game LP_NUM_THREADS=2" "4 $game LP_NUM_THREADS=4" \
-  "8 $game LP_NUM_THREADS=8" "$(nproc) $game LP_NUM_THREADS=$(nproc)" "choice $game" >"$work/threads"
-for threads in 2 4 8 "$(nproc)" choice; do
+  "8 $game LP_NUM_THREADS=8" "own $game LP_NUM_THREADS=$(nproc)" "choice $game" >"$work/threads"
+for threads in 2 4 8 own choice; do
   label="LP_NUM_THREADS=$threads"
-  [ "$threads" = "$(nproc)" ] && label="LP_NUM_THREADS=$threads (one a CPU, llvmpipe's own default)"
+  [ "$threads" = own ] && label="LP_NUM_THREADS=$(nproc) (one a CPU, llvmpipe's own)"
   [ "$threads" = choice ] && label="LP_NUM_THREADS unset (the game's choice)"
   t() { get "$threads" "$1" "$2" "$3" "$work/threads"; }
   row "rasterizer threads, $label: CPU at the default pace, whole / two cores" "$(t whole default 5) / $(t two default 5)" \
