@@ -1,6 +1,7 @@
 #include "game/game.h"
 #include "sound/sound.h"
 #include "support/allocator.h"
+#include "support/renderer_start.h"
 #include "support/settings.h"
 #include "support/support.h"
 
@@ -10,5 +11,6 @@ int main(int argc, char** argv) {
         sound::start();
     }
     support::whenMuteChanges(sound::setMuted);
+    support::prepareRenderer();
     return runGame(&argc, argv);
 }

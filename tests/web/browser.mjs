@@ -413,7 +413,7 @@ class Page {
   }
 }
 
-const puppeteerKeys = { space: ' ', Left: 'ArrowLeft', Right: 'ArrowRight', Escape: 'Escape' };
+const puppeteerKeys = { space: ' ', Left: 'ArrowLeft', Right: 'ArrowRight', Escape: 'Escape', Enter: 'Enter', Tab: 'Tab' };
 
 // Chromium and Firefox, through puppeteer-core.
 class PuppeteerPage extends Page {

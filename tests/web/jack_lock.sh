@@ -10,7 +10,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 if [ -z "${SAUCERS_PRIVATE_SHM:-}" ]; then
   if [ "$(id -u)" -ne 0 ] || ! unshare -m true 2>/dev/null; then
-    echo "SKIP: a private /dev/shm needs root (unshare -m)"
+    echo "SKIP: a private /dev/shm needs root and a mount namespace of its own (unshare -m; not inside a chroot)"
     exit 77
   fi
   exec env SAUCERS_PRIVATE_SHM=1 unshare -m bash "$0" "$@"
