@@ -7,10 +7,11 @@
 
 int main(int argc, char** argv) {
     support::keepFreedMemoryForReuse();
+    // Before the sound's thread, which reads the environment this may set.
+    support::prepareRenderer();
     if (support::soundWanted()) {
         sound::start();
     }
     support::whenMuteChanges(sound::setMuted);
-    support::prepareRenderer();
     return runGame(&argc, argv);
 }
