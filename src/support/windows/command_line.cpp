@@ -84,13 +84,12 @@ Geometry takeGlutOptions(int* argc, char** argv) {
     int kept = 1;
     for (int i = 1; i < *argc; ++i) {
         const char* argument = argv[i];
-        const bool withValue = isOneOf(argument, optionsWithValue, std::size(optionsWithValue));
-        if (withValue && i + 1 < *argc) {
+        if (i + 1 < *argc && isOneOf(argument, optionsWithValue, std::size(optionsWithValue))) {
             if (std::strcmp(argument, "-geometry") == 0) {
                 parseGeometry(argv[i + 1], geometry);
             }
             ++i;
-        } else if (!withValue && !isOneOf(argument, optionsAlone, std::size(optionsAlone))) {
+        } else if (!isOneOf(argument, optionsAlone, std::size(optionsAlone))) {
             argv[kept++] = argv[i];
         }
     }

@@ -47,7 +47,6 @@ target_sources(saucers PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/resources.rc)
 # writes its lines there.
 target_link_options(saucers PRIVATE -mwindows)
 set_target_properties(saucers PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-target_link_options(saucers PRIVATE -static -static-libgcc -static-libstdc++)
 
 # The portable zip (the program, README, licence) and the installer.
 set(package_name saucers-${PROJECT_VERSION}-windows)

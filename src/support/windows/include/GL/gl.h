@@ -7,5 +7,12 @@
 #undef near
 #undef far
 
+// GL's functions declared as plain ones rather than imported: the calls go
+// through opengl32's import stubs, and the tests' recorder can define the
+// same names.
+#pragma push_macro("WINGDIAPI")
+#undef WINGDIAPI
+#define WINGDIAPI
 #include_next <GL/gl.h>
+#pragma pop_macro("WINGDIAPI")
 #include <GL/glext.h>
