@@ -56,6 +56,10 @@ struct Window {
 Callbacks callbacks;
 Window window;
 
+// Windows' C library buffers stderr that goes to a file or a pipe: a line
+// the game says would show only at exit. Before main, so before any line.
+const int stderrUnbuffered = std::setvbuf(stderr, nullptr, _IONBF, 0);
+
 void deliver(GlutKey key) {
     if (key.kind == KeyKind::character && callbacks.keyboard) {
         callbacks.keyboard(static_cast<unsigned char>(key.code), window.pointerX, window.pointerY);
