@@ -24,14 +24,18 @@ read -r count x0 _ x1 _ < <(cannon_box "$WORK/start.ppm")
 [ "$count" -gt 0 ] || fail "no cannon at the start"
 start="$x0 $x1"
 
-# Only one way each: a left and a right would cancel out.
+# Only one way each: a left and a right would cancel out. Caps Lock goes
+# through the X server's keyboard (XTEST) to the focused window: sent to a
+# window alone it would lock nothing.
+xdotool windowfocus --sync "$WID" 2>/dev/null || xdotool windowfocus "$WID"
 for keys in "shift+d shift+d" "shift+a shift+a" "Caps_Lock d d Caps_Lock" "Caps_Lock a a Caps_Lock"; do
   # shellcheck disable=SC2086
-  game_keys $keys
+  xdotool key --delay 50 $keys
   sleep 1
   moved_from "$start" && fail "$keys moved the cannon from x=$start to $x0 $x1"
   echo "$keys: the cannon stays at x=$start"
 done
-game_keys d d
+# The same way in, lower case: the keys did arrive.
+xdotool key --delay 50 d d
 wait_for moved_from "$start" || fail "d d did not move the cannon afterwards"
 echo "d d: the cannon moved from x=$start to $x0 $x1"
