@@ -56,9 +56,18 @@ struct Window {
 Callbacks callbacks;
 Window window;
 
-// Windows' C library buffers stderr that goes to a file or a pipe: a line
-// the game says would show only at exit. Before main, so before any line.
-const int stderrUnbuffered = std::setvbuf(stderr, nullptr, _IONBF, 0);
+// A window program started from a console has no stderr of its own: it
+// writes to that console. And Windows' C library buffers stderr that goes
+// to a file or a pipe, where a line would show only at exit. Before main,
+// so before any line.
+int prepareStderr() {
+    if (!GetStdHandle(STD_ERROR_HANDLE) && AttachConsole(ATTACH_PARENT_PROCESS)) {
+        std::freopen("CONOUT$", "w", stderr);
+    }
+    return std::setvbuf(stderr, nullptr, _IONBF, 0);
+}
+
+const int stderrPrepared = prepareStderr();
 
 void deliver(GlutKey key) {
     if (key.kind == KeyKind::character && callbacks.keyboard) {
