@@ -68,7 +68,8 @@ TEST(XInputPads, ThroughTheSharedMapping) {
     XINPUT_GAMEPAD pad{};
     pad.sThumbLX = -20000;
     pad.bRightTrigger = 200;
-    const support::PadControls controls = support::padControls(support::padReading(pad));
+    support::PadTilt tilt;
+    const support::PadControls controls = support::padControls(support::padReading(pad), tilt);
     EXPECT_TRUE(controls.held[static_cast<int>(support::Control::moveLeft)]);
     EXPECT_TRUE(controls.held[static_cast<int>(support::Control::fire)]);
     EXPECT_FALSE(controls.held[static_cast<int>(support::Control::moveRight)]);

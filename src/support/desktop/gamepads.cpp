@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <vector>
 
 #include "support/desktop/game_keys.h"
@@ -18,6 +19,7 @@ constexpr float axisFull = 32767.0f;
 struct Gamepads {
     bool started = false;
     std::vector<SDL_GameController*> open;
+    std::map<SDL_JoystickID, PadTilt> tilts;
     HeldControls controls;
     PadControls held;
 };
@@ -49,10 +51,10 @@ PadReading reading(SDL_GameController* pad) {
     return r;
 }
 
+SDL_JoystickID idOf(SDL_GameController* pad) { return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)); }
+
 bool isOpen(SDL_JoystickID id) {
-    return std::any_of(pads.open.begin(), pads.open.end(), [id](SDL_GameController* pad) {
-        return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)) == id;
-    });
+    return std::any_of(pads.open.begin(), pads.open.end(), [id](SDL_GameController* pad) { return idOf(pad) == id; });
 }
 
 // A pad pulled out is closed, which lets go of what it held at the next
@@ -62,6 +64,7 @@ void dropUnplugged() {
         if (SDL_GameControllerGetAttached(pad)) {
             return false;
         }
+        pads.tilts.erase(idOf(pad));
         SDL_GameControllerClose(pad);
         return true;
     });
@@ -103,7 +106,7 @@ void readGamepads() {
     openPlugged();
     PadControls wanted;
     for (SDL_GameController* pad : pads.open) {
-        addPad(wanted, padControls(reading(pad)));
+        addPad(wanted, padControls(reading(pad), pads.tilts[idOf(pad)]));
     }
     const DueKeys due = padKeysDue(pads.controls, pads.held, wanted, nowMs());
     for (int k = 0; k < due.count; ++k) {

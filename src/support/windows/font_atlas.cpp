@@ -36,6 +36,25 @@ HFONT createFont(const char* family, int emPixels) {
                        CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_ROMAN, family);
 }
 
+// A font without one of the atlas's characters would draw it as its
+// missing-glyph box: only a font with them all will do.
+bool hasEveryCharacter() {
+    char characters[atlasCharCount];
+    WORD glyphs[atlasCharCount];
+    for (int i = 0; i < atlasCharCount; ++i) {
+        characters[i] = static_cast<char>(firstAtlasChar + i);
+    }
+    if (GetGlyphIndicesA(lineFont.dc, characters, atlasCharCount, glyphs, GGI_MARK_NONEXISTING_GLYPHS) == GDI_ERROR) {
+        return false;
+    }
+    for (const WORD glyph : glyphs) {
+        if (glyph == 0xffff) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // GDI answers every request with some font: only the family asked for will
 // do, measured by its '0' as the bitmap's is.
 double digitHeightPerEm(const char* family) {
@@ -48,7 +67,7 @@ double digitHeightPerEm(const char* family) {
     GetTextFaceA(lineFont.dc, sizeof face, face);
     GLYPHMETRICS metrics{};
     double perEm = 0.0;
-    if (_stricmp(face, family) == 0 &&
+    if (_stricmp(face, family) == 0 && hasEveryCharacter() &&
         GetGlyphOutlineA(lineFont.dc, '0', GGO_METRICS, &metrics, 0, nullptr, &identity) != GDI_ERROR) {
         perEm = static_cast<double>(metrics.gmBlackBoxY) / measureEm;
     }
@@ -71,8 +90,8 @@ bool openLineFont() {
             return true;
         }
     }
-    std::fprintf(stderr, "saucers: no Times-metric font (Times New Roman or Liberation Serif) found; "
-                         "the text stays at its usual size\n");
+    std::fprintf(stderr, "saucers: no Times-metric font (Times New Roman or Liberation Serif) with every character "
+                         "found; the text stays at its usual size\n");
     return false;
 }
 

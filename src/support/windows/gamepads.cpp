@@ -22,6 +22,7 @@ struct Gamepads {
     GetState getState = nullptr;
     double emptySince[XUSER_MAX_COUNT] = {};
     bool empty[XUSER_MAX_COUNT] = {};
+    PadTilt tilts[XUSER_MAX_COUNT];
     HeldControls controls;
     PadControls held;
 };
@@ -79,9 +80,10 @@ void readGamepads() {
         pads.empty[slot] = pads.getState(slot, &state) != ERROR_SUCCESS;
         if (pads.empty[slot]) {
             pads.emptySince[slot] = now;
+            pads.tilts[slot] = PadTilt{};
             continue;
         }
-        addPad(wanted, padControls(padReading(state.Gamepad)));
+        addPad(wanted, padControls(padReading(state.Gamepad), pads.tilts[slot]));
     }
     const DueKeys due = padKeysDue(pads.controls, pads.held, wanted, now);
     for (int i = 0; i < due.count; ++i) {
