@@ -13,7 +13,7 @@ namespace {
 using support::GlutKey;
 using support::KeyKind;
 
-TEST(WindowsKeys, SpecialKeysByVirtualKey) {
+TEST(WindowsKeys, KeysByVirtualKey) {
     const struct {
         unsigned virtualKey;
         KeyKind kind;
@@ -28,10 +28,12 @@ TEST(WindowsKeys, SpecialKeysByVirtualKey) {
         // Characters come from WM_CHAR; F13 and up are not GLUT's.
         {'A', KeyKind::none, 0},                      {VK_SPACE, KeyKind::none, 0},
         {VK_ESCAPE, KeyKind::none, 0},                {VK_SHIFT, KeyKind::none, 0},
-        {VK_F13, KeyKind::none, 0},                   {VK_DELETE, KeyKind::none, 0},
+        {VK_F13, KeyKind::none, 0},
+        // WM_CHAR gives nothing for Delete; GLUT gives it as a character.
+        {VK_DELETE, KeyKind::character, 127},
     };
     for (const auto& c : cases) {
-        const GlutKey key = support::specialKeyFromVirtualKey(c.virtualKey);
+        const GlutKey key = support::keyFromVirtualKey(c.virtualKey);
         EXPECT_EQ(key.kind, c.kind) << c.virtualKey;
         if (c.kind != KeyKind::none) {
             EXPECT_EQ(key.code, c.code) << c.virtualKey;

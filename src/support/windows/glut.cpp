@@ -78,12 +78,12 @@ void deliver(GlutKey key) {
 }
 
 // F11 is the support layer's own: the game never sees it.
-bool specialKeyDown(WPARAM virtualKey) {
-    const GlutKey key = specialKeyFromVirtualKey(static_cast<unsigned>(virtualKey));
+bool keyDown(WPARAM virtualKey) {
+    const GlutKey key = keyFromVirtualKey(static_cast<unsigned>(virtualKey));
     if (key.kind == KeyKind::none) {
         return false;
     }
-    if (key.code == GLUT_KEY_F11) {
+    if (key.kind == KeyKind::special && key.code == GLUT_KEY_F11) {
         toggleFullscreen();
     } else {
         deliver(key);
@@ -139,11 +139,11 @@ LRESULT CALLBACK windowProcedure(HWND handle, UINT message, WPARAM wParam, LPARA
             deliver(characterKey(static_cast<unsigned>(wParam)));
             return 0;
         case WM_KEYDOWN:
-            specialKeyDown(wParam);
+            keyDown(wParam);
             return 0;
         // F10 comes as a system key; Alt with a key stays Windows' (Alt+F4).
         case WM_SYSKEYDOWN:
-            if (wParam == VK_F10 && specialKeyDown(wParam)) {
+            if (wParam == VK_F10 && keyDown(wParam)) {
                 return 0;
             }
             break;

@@ -22,10 +22,14 @@ constexpr SpecialKey specialKeys[] = {
 // GLUT's keyboard callback takes one byte; Latin-1 letters would arrive as
 // UTF-16 and mean nothing to the game.
 constexpr unsigned lastCharacter = 0x7f;
+constexpr int deleteCharacter = 0x7f;
 
 }  // namespace
 
-GlutKey specialKeyFromVirtualKey(unsigned virtualKey) {
+GlutKey keyFromVirtualKey(unsigned virtualKey) {
+    if (virtualKey == VK_DELETE) {
+        return {KeyKind::character, deleteCharacter};
+    }
     if (virtualKey >= VK_F1 && virtualKey <= VK_F12) {
         return {KeyKind::special, GLUT_KEY_F1 + static_cast<int>(virtualKey - VK_F1)};
     }
