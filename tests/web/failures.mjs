@@ -421,11 +421,11 @@ const parameterCases = [
   { what: 'off in spaces', query: 'sound=%20Off%20', sound: false },
 ];
 
-// The desktop's default on this machine's software renderer is off; the
-// page in WebKitGTK, whose renderer calls itself "Apple GPU", takes it for
-// graphics hardware, and its default is on.
+// The desktop's default on this machine's software renderer is off, and so
+// is the page's in every engine: WebKitGTK's renderer calls itself "Apple
+// GPU", which off Apple's systems the page takes for software.
 async function parameters(page, server) {
-  const pageDefault = page.engine === 'webkit' ? 'on' : 'off';
+  const pageDefault = 'off';
   for (const c of parameterCases) {
     await openGame(page, `${server.url}?${c.query}`, 2);
     await page.flushConsole();

@@ -242,10 +242,6 @@ function bufferMisfit(css, ratio, buffer, software = true) {
   return fits ? '' : `a buffer of ${bw}x${bh} for ${device.join('x')} device pixels`;
 }
 
-// The renderers here draw on the CPU; WebKitGTK names its own "Apple GPU",
-// so the page takes it for graphics hardware and gives it every pixel.
-const softwareToThePage = (page) => page.engine !== 'webkit';
-
 // The canvas `width` CSS pixels wide at `ratio`: its drawing buffer, right
 // for its size, and where the score stands on it; ratio-W-R.png of it.
 async function canvasAt(page, width, ratio) {
@@ -260,7 +256,7 @@ async function canvasAt(page, width, ratio) {
     const text = range.getBoundingClientRect();
     return { buffer: [c.width, c.height], text: [text.left - box.left, text.top - box.top, text.width, text.height] }; })()`);
   const [bw, bh] = now.buffer;
-  const wrong = bufferMisfit(wanted.css, ratio, now.buffer, softwareToThePage(page));
+  const wrong = bufferMisfit(wanted.css, ratio, now.buffer);
   if (wrong) throw new Error(`${width} px at ${ratio}: ${wrong}`);
   await page.screenshotCanvas(join(out, `ratio-${width}-${ratio}.png`));
   console.log(`${width}x${wanted.css[1]} CSS px at ratio ${ratio}: buffer ${bw}x${bh}; score at ${now.text.map((v) => v.toFixed(1)).join(', ')}`);
@@ -551,7 +547,7 @@ async function fullscreen(page, server) {
   await click();
   const full = await waitFor('the canvas in fullscreen', async () => {
     const now = await look();
-    return now.full === 'stage' && now.css[1] !== before.css[1] && !bufferMisfit(now.css, now.ratio, now.buffer, softwareToThePage(page)) ? now : null;
+    return now.full === 'stage' && now.css[1] !== before.css[1] && !bufferMisfit(now.css, now.ratio, now.buffer) ? now : null;
   });
   if (full.css[0] !== full.window[0] || full.css[1] !== full.window[1] || full.label !== 'Exit fullscreen') {
     throw new Error(`in fullscreen: ${JSON.stringify(full)}`);

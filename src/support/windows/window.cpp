@@ -3,6 +3,7 @@
 // up as on Linux.
 #include <GL/glut.h>
 
+#include "support/renderer_start.h"
 #include "support/scene.h"
 #include "support/settings.h"
 #include "support/support.h"
@@ -50,6 +51,9 @@ WindowRequest placeWindow() {
 }
 
 }  // namespace
+
+// Windows' GL drivers take nothing from the environment before the context.
+void prepareRenderer() {}
 
 void init() {
     WindowRequest request = placeWindow();
