@@ -2,13 +2,25 @@
 
 #include <cmath>
 
+#include "support/support.h"
+
 namespace support {
 
 namespace {
 
 constexpr int fullFramesPerSecond = 60;
 
+void (*muteHandler)(bool) = nullptr;
+
 }  // namespace
+
+void whenMuteChanges(void (*handler)(bool muted)) { muteHandler = handler; }
+
+void tellMuteHandler(bool muted) {
+    if (muteHandler) {
+        muteHandler(muted);
+    }
+}
 
 void togglePause(PlayState& state) { state.paused = !state.paused; }
 

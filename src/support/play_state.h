@@ -45,4 +45,8 @@ struct FieldNotes {
 FieldNotes fieldNotes(const PlayState& state, double nowMs);
 bool anyNote(const FieldNotes& notes);
 
+// Hands the sound's new state to the handler main gave whenMuteChanges
+// (support.h), on every platform.
+void tellMuteHandler(bool muted);
+
 }  // namespace support

@@ -20,7 +20,6 @@ namespace {
 
 KeyBindings bindings = defaultBindings();
 PlayState state;
-void (*muteHandler)(bool) = nullptr;
 
 // While paused no frame is drawn unless asked for: the note's end is one.
 constexpr unsigned int noteEndSlackMs = 20;
@@ -34,16 +33,12 @@ void pauseOrResume() {
 
 void muteOrUnmute() {
     toggleMute(state, millisecondsNow());
-    if (muteHandler) {
-        muteHandler(state.muted);
-    }
+    tellMuteHandler(state.muted);
     redrawHeldFrame();
     glutTimerFunc(static_cast<unsigned int>(muteNoteMs) + noteEndSlackMs, redrawAfterNote, 0);
 }
 
 }  // namespace
-
-void whenMuteChanges(void (*handler)(bool muted)) { muteHandler = handler; }
 
 double millisecondsNow() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -66,8 +61,8 @@ void loadPlayerControls() {
         state.speedPercent = fullSpeed;
     }
     state.muted = startsMuted(std::getenv("SAUCERS_SOUND"), read.settings.sound);
-    if (muteHandler && state.muted) {
-        muteHandler(true);
+    if (state.muted) {
+        tellMuteHandler(true);
     }
 }
 

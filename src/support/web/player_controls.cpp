@@ -21,7 +21,6 @@ constexpr const char* storageName = "the browser's storage";
 
 PlayerSettings settings;
 PlayState state;
-void (*muteHandler)(bool) = nullptr;
 bool panelOpen = false;
 bool pausedBeforePanel = false;
 FieldNotes shownNotes;
@@ -36,9 +35,7 @@ void remember() {
 
 void muteOrUnmute() {
     toggleMute(state, emscripten_get_now());
-    if (muteHandler) {
-        muteHandler(state.muted);
-    }
+    tellMuteHandler(state.muted);
     remember();
 }
 
@@ -53,8 +50,8 @@ void loadPlayerControls() {
     }
     state.speedPercent = startingSpeed(std::getenv("SAUCERS_SPEED"), settings.speedPercent);
     state.muted = startsMuted(std::getenv("SAUCERS_SOUND"), settings.sound);
-    if (muteHandler && state.muted) {
-        muteHandler(true);
+    if (state.muted) {
+        tellMuteHandler(true);
     }
     saucersStartPlayerControls();
 }
@@ -91,8 +88,6 @@ void showFieldNotes(double nowMs) {
 }
 
 }  // namespace support::web
-
-void support::whenMuteChanges(void (*handler)(bool muted)) { web::muteHandler = handler; }
 
 using namespace support;
 using namespace support::web;
