@@ -11,8 +11,12 @@ namespace {
 constexpr int fullFramesPerSecond = 60;
 
 void (*muteHandler)(bool) = nullptr;
+int speedForPacer = fullSpeed;
 
 }  // namespace
+
+void setPacedSpeed(int percent) { speedForPacer = percent; }
+int pacedSpeed() { return speedForPacer; }
 
 void whenMuteChanges(void (*handler)(bool muted)) { muteHandler = handler; }
 

@@ -33,6 +33,11 @@ int startingSpeed(const char* setting, int kept);
 // (`setting`) says on or off itself.
 bool startsMuted(const char* setting, Switch kept);
 
+// The speed a platform's frame pacer holds the game to, as its player's
+// controls set it at start; full until then.
+void setPacedSpeed(int percent);
+int pacedSpeed();
+
 // Frames a second for a desktop that steps once a frame.
 int framesPerSecondAt(int speedPercent);
 

@@ -1,8 +1,7 @@
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -128,9 +127,10 @@ TEST(SettingsFile, WrittenSettingsReadBackTheSame) {
 class SettingsFileOnDisk : public testing::Test {
 protected:
     void SetUp() override {
-        char folder[] = "/tmp/saucers-settings.XXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        dir = folder;
+        const auto folder = std::filesystem::temp_directory_path() /
+                            ("saucers-settings-" + std::to_string(std::random_device{}()));
+        ASSERT_TRUE(std::filesystem::create_directory(folder));
+        dir = folder.string();
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
     std::string write(const std::string& text) {
@@ -154,8 +154,10 @@ TEST_F(SettingsFileOnDisk, AMissingFileIsSilenceAndAFolderOrAnUnreadableFileOneL
     const std::string path = write("left = j\n");
     const support::SettingsRead good = support::settingsFromFile(path);
     EXPECT_EQ(keysOf(good, Action::moveLeft), Keys{"j"});
-    if (geteuid() != 0) {
-        std::filesystem::permissions(path, std::filesystem::perms::none);
+    // Where the file stays readable all the same (root, Windows), there is
+    // nothing to see.
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    if (!std::ifstream(path)) {
         const support::SettingsRead unreadable = support::settingsFromFile(path);
         EXPECT_EQ(unreadable.problems, std::vector<std::string>{"saucers: " + path +
                                                                 " cannot be read (Permission denied); using the defaults"});

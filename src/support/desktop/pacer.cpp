@@ -5,7 +5,7 @@
 #include <string>
 #include <thread>
 
-#include "support/desktop/player_controls.h"
+#include "support/play_state.h"
 #include "support/settings.h"
 
 namespace support {
@@ -56,7 +56,7 @@ namespace {
 // SAUCERS_FPS, when set, wins over the player's speed.
 FramePacer pacerFromEnvironment() {
     const char* setting = std::getenv("SAUCERS_FPS");
-    const int atSpeed = framesPerSecondAt(playState().speedPercent);
+    const int atSpeed = framesPerSecondAt(pacedSpeed());
     bool malformed = false;
     const int framesPerSecond = framesPerSecondFrom(setting, &malformed);
     if (malformed) {

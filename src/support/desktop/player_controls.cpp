@@ -60,6 +60,7 @@ void loadPlayerControls() {
     if (!malformed && !trimmedSetting(frames).empty()) {
         state.speedPercent = fullSpeed;
     }
+    setPacedSpeed(state.speedPercent);
     state.muted = startsMuted(std::getenv("SAUCERS_SOUND"), read.settings.sound);
     if (state.muted) {
         tellMuteHandler(true);
