@@ -132,7 +132,10 @@ protected:
         ASSERT_TRUE(std::filesystem::create_directory(folder));
         dir = folder.string();
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void TearDown() override {
+        std::error_code error;
+        std::filesystem::remove_all(dir, error);
+    }
     std::string write(const std::string& text) {
         const std::string path = dir + "/settings.conf";
         std::ofstream(path, std::ios::binary) << text;
@@ -162,6 +165,7 @@ TEST_F(SettingsFileOnDisk, AMissingFileIsSilenceAndAFolderOrAnUnreadableFileOneL
         EXPECT_EQ(unreadable.problems, std::vector<std::string>{"saucers: " + path +
                                                                 " cannot be read (Permission denied); using the defaults"});
     }
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
 }
 
 TEST_F(SettingsFileOnDisk, AHugeFileIsReadOnlyAsFarAsASettingsFileGoes) {
