@@ -3,7 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "support/desktop/game_keys.h"
@@ -16,13 +19,14 @@ namespace {
 constexpr float axisFull = 32767.0f;
 
 struct Gamepads {
-    bool started = false;
     std::vector<SDL_GameController*> open;
     HeldControls controls;
     PadControls held;
 };
 
 Gamepads pads;
+// Set by the starting thread once SDL's start has returned.
+std::atomic<bool> started{false};
 
 double nowMs() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -80,9 +84,9 @@ void openPlugged() {
     }
 }
 
-}  // namespace
-
-void startGamepads() {
+// SDL's start can wait for ever on a session bus that never answers; the
+// thread is then left there, and exit does not wait for it.
+void startSdl() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         return;
@@ -91,11 +95,21 @@ void startGamepads() {
     for (Uint32 type = SDL_JOYAXISMOTION; type < SDL_FINGERDOWN; ++type) {
         SDL_EventState(type, SDL_IGNORE);
     }
-    pads.started = true;
+    started.store(true, std::memory_order_release);
+}
+
+}  // namespace
+
+void startGamepads() {
+    try {
+        std::thread(startSdl).detach();
+    } catch (const std::system_error&) {
+        // No thread: no pads, as where SDL cannot start.
+    }
 }
 
 void readGamepads() {
-    if (!pads.started) {
+    if (!started.load(std::memory_order_acquire)) {
         return;
     }
     SDL_GameControllerUpdate();

@@ -65,7 +65,8 @@ void openWindow() {
 
 void init() {
     endOnLostServer();
-    // Before the GL's threads and mappings: SDL's start may fork.
+    // Before the GL's threads and mappings: SDL's start may fork. It runs
+    // on a thread of its own, since a session bus can keep it waiting.
     startGamepads();
     openWindow();
     glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, GL_TRUE);
