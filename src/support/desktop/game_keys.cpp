@@ -1,6 +1,7 @@
 // The game registers its own keyboard and special callbacks; they are kept
 // here so that other controls can press keys too, and F11 is taken out on
-// the way: it toggles fullscreen, which the game knows nothing of.
+// the way: it toggles fullscreen, which the game knows nothing of, once a
+// press, however long it is held.
 #include "support/desktop/game_keys.h"
 
 #include <dlfcn.h>
@@ -16,6 +17,7 @@ using SpecialFunction = void (*)(int, int, int);
 
 KeyboardFunction gameKeyboard = nullptr;
 SpecialFunction gameSpecial = nullptr;
+bool fullscreenKeyDown = false;
 
 template <typename Function>
 Function freeglutOwn(const char* name) {
@@ -23,10 +25,21 @@ Function freeglutOwn(const char* name) {
 }
 
 void specialKey(int key, int x, int y) {
-    if (key == GLUT_KEY_F11) {
+    if (key != GLUT_KEY_F11) {
+        if (gameSpecial) {
+            gameSpecial(key, x, y);
+        }
+        return;
+    }
+    if (!fullscreenKeyDown) {
+        fullscreenKeyDown = true;
         support::toggleFullscreen();
-    } else if (gameSpecial) {
-        gameSpecial(key, x, y);
+    }
+}
+
+void specialKeyUp(int key, int, int) {
+    if (key == GLUT_KEY_F11) {
+        fullscreenKeyDown = false;
     }
 }
 
@@ -55,8 +68,12 @@ extern "C" void glutKeyboardFunc(KeyboardFunction keyboard) {
 
 extern "C" void glutSpecialFunc(SpecialFunction special) {
     static const auto specialFunc = freeglutOwn<void (*)(SpecialFunction)>("glutSpecialFunc");
+    static const auto specialUpFunc = freeglutOwn<void (*)(SpecialFunction)>("glutSpecialUpFunc");
     gameSpecial = special;
     if (specialFunc) {
         specialFunc(specialKey);
+    }
+    if (specialUpFunc) {
+        specialUpFunc(specialKeyUp);
     }
 }

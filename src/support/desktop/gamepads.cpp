@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/desktop/game_keys.h"
+#include "support/desktop/keyboard_focus.h"
 #include "support/desktop/pad_controls.h"
 
 namespace support {
@@ -115,9 +116,13 @@ void readGamepads() {
     SDL_GameControllerUpdate();
     dropUnplugged();
     openPlugged();
+    // While the player types elsewhere the pads hold nothing: what they
+    // held is let go, as when the focus leaves the page.
     PadControls wanted;
-    for (SDL_GameController* pad : pads.open) {
-        addPad(wanted, padControls(reading(pad)));
+    if (!pads.open.empty() && gameHasKeyboardFocus()) {
+        for (SDL_GameController* pad : pads.open) {
+            addPad(wanted, padControls(reading(pad)));
+        }
     }
     const DueKeys due = padKeysDue(pads.controls, pads.held, wanted, nowMs());
     for (int k = 0; k < due.count; ++k) {

@@ -11,7 +11,9 @@ namespace support {
 void startGamepads();
 
 // Once per drawn frame: takes pads plugged in since the last reading, drops
-// those pulled out, and presses the keys that the pads' controls make due.
+// those pulled out, and presses the keys that the pads' controls make due
+// while the game's window has the keyboard focus; without it they hold
+// nothing.
 // Does nothing until SDL has started, or where the pads are off.
 void readGamepads();
 
