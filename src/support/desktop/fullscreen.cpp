@@ -107,6 +107,9 @@ void notePlace(Display* display, Window window, bool manager) {
 
 }  // namespace
 
+// With a window manager each press asks for the state after it, so that
+// presses faster than it answers are never lost. With none the window is
+// read as it is now: a window manager that exited may have put it back.
 void toggleFullscreen() {
     Display* display = glXGetCurrentDisplay();
     const Window window = glXGetCurrentDrawable();
@@ -114,7 +117,9 @@ void toggleFullscreen() {
         return;
     }
     const bool manager = windowManagerSupports(display, "_NET_WM_STATE_FULLSCREEN");
-    if (!fullscreen.on) {
+    const bool on = manager ? fullscreen.on
+                            : fullscreen.on && coversScreen(placeOf(display, window), screenNow(display));
+    if (!on) {
         notePlace(display, window, manager);
         fullscreen.byManager = manager;
         if (manager) {
@@ -122,15 +127,15 @@ void toggleFullscreen() {
         } else {
             place(display, window, screenNow(display));
         }
-    } else if (manager && fullscreen.byManager) {
+    } else if (manager) {
         askManager(display, window, false);
-    } else {
-        if (manager) {
-            askManager(display, window, false);
+        if (!fullscreen.byManager) {
+            place(display, window, fullscreen.before);
         }
+    } else {
         place(display, window, fullscreen.before);
     }
-    fullscreen.on = !fullscreen.on;
+    fullscreen.on = !on;
     XFlush(display);
 }
 
