@@ -5,7 +5,7 @@
 
 #include <GL/freeglut.h>
 
-#include "support/mesh.h"
+#include "support/shapes/mesh.h"
 #include "support/support.h"
 
 namespace {

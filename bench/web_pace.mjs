@@ -1,18 +1,19 @@
 // The web page's pace in one browser engine: frames drawn and steps made per
 // second of page time, and the page's script per frame (the median time in
 // its animation-frame callbacks), at the engine's own frame rate or with the
-// page's frames thinned to every THIN-th real one. CPU steal over the
-// measurement is printed beside.
-//   node bench/web_pace.mjs ENGINE SITE SECONDS [THIN]
+// page's frames thinned to every THIN-th real one; two-cores runs the
+// browser on cores 0 and 1 only (Chromium). CPU steal over the measurement
+// is printed beside.
+//   node bench/web_pace.mjs ENGINE SITE SECONDS [THIN] [two-cores]
 // ENGINE is chromium, firefox or webkit. Prints one line:
 //   fps F steps S script_ms M steal T
 import { setTimeout as sleep } from 'node:timers/promises';
 import { launch, openGame, serveFolder } from '../tests/web/browser.mjs';
 import { steal } from './web_clocks.mjs';
 
-const [engine, site, seconds = '10', thin = '1'] = process.argv.slice(2);
+const [engine, site, seconds = '10', thin = '1', cores = ''] = process.argv.slice(2);
 if (!engine || !site) {
-  console.error('usage: web_pace.mjs ENGINE SITE [SECONDS] [THIN]');
+  console.error('usage: web_pace.mjs ENGINE SITE [SECONDS] [THIN] [two-cores]');
   process.exit(2);
 }
 
@@ -20,7 +21,8 @@ if (!engine || !site) {
 const server = await serveFolder(site, { isolated: true });
 // Chromium's own compositing kept off SwiftShader, as in the other web rows.
 const flags = engine === 'chromium' ? ['--use-angle=swiftshader-webgl', '--disable-gpu-compositing'] : [];
-const page = await launch(engine, { width: 1280, height: 1000, flags }, server);
+const prefix = cores === 'two-cores' ? ['taskset', '-c', '0,1'] : [];
+const page = await launch(engine, { width: 1280, height: 1000, flags, prefix }, server);
 try {
   await openGame(page, server.url, 2);
   await page.evaluate(`frameControl.thin = ${Number(thin)}`);

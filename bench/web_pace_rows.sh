@@ -23,7 +23,7 @@ ours=$build/web/site
 say "building the page of $baseline, which stepped at most once a frame"
 theirs=$("$root/bench/web_baseline.sh" "$baseline" "$work/baseline")
 
-measure() { node --no-warnings "$root/bench/web_pace.mjs" "$@"; }
+measure() { "$root/tests/web/node" --no-warnings "$root/bench/web_pace.mjs" "$@"; }
 field() { awk -v k="$1" '{ for (i = 1; i < NF; ++i) if ($i == k) print $(i + 1) }' <<<"$2"; }
 mean() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", (a + b) / 2 }'; }
 row() { echo "| $1 | $2 | $3 |"; }

@@ -27,7 +27,7 @@ ours=$build/web/site
 theirs=$("$root/bench/web_baseline.sh" "$baseline" "$work/baseline")
 
 measure() {
-  node --no-warnings "$root/bench/web_page.mjs" "$@"
+  "$root/tests/web/node" --no-warnings "$root/bench/web_page.mjs" "$@"
 }
 # field NAME LINE: the value after NAME in a web_page.mjs line.
 field() { awk -v k="$1" '{ for (i = 1; i < NF; ++i) if ($i == k) print $(i + 1) }' <<<"$2"; }

@@ -24,7 +24,7 @@ theirs=$("$root/bench/web_baseline.sh" "$baseline" "$work/baseline")
 
 say "the page's start at 400 kbit/s and 400 ms, $loads first visits of each, alternating"
 read -r _ bf bf_min bf_max _ af af_min af_max _ bp bp_min bp_max _ ap ap_min ap_max _ _ _ stolen < <(
-  node --no-warnings "$root/bench/web_slow_start.mjs" "$theirs" "$build/web/site" "$loads")
+  "$root/tests/web/node" --no-warnings "$root/bench/web_slow_start.mjs" "$theirs" "$build/web/site" "$loads")
 echo "| web page start at 400 kbit/s and 400 ms: first frame, $baseline / this build | $bf / $af |" \
   "ms, medians of $loads first visits each, alternating (min $bf_min / $af_min, max $bf_max / $af_max); the test server's own link; CPU steal $stolen cores |"
 echo "| web page start at 400 kbit/s and 400 ms: first paint with content, $baseline / this build | $bp / $ap |" \

@@ -3,7 +3,7 @@
 // moment after the cannon has moved, turned its barrel and fired (in
 // Chromium); and docs/web-engines.png, the canvas at the same moment of the
 // same game in Chromium, Firefox and WebKitGTK, side by side.
-//   node scripts/web-screenshots.mjs SITE [DOCS]
+//   tests/web/node scripts/web-screenshots.mjs SITE [DOCS]
 // (scripts/web builds SITE; ImageMagick's montage puts the three together.)
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';

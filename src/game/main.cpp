@@ -1,6 +1,7 @@
 #include "game/game.h"
 #include "sound/sound.h"
 #include "support/allocator.h"
+#include "support/renderer_start.h"
 #include "support/settings.h"
 
 int main(int argc, char** argv) {
@@ -8,5 +9,6 @@ int main(int argc, char** argv) {
     if (support::soundWanted()) {
         sound::start();
     }
+    support::prepareRenderer();
     return runGame(&argc, argv);
 }

@@ -1,10 +1,11 @@
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
 
 #include <gtest/gtest.h>
 
-#include "support/mesh.h"
+#include "support/shapes/mesh.h"
 
 namespace {
 
@@ -31,10 +32,37 @@ struct Shape {
 
 const Shape shapes[] = {{0.5, 0.05, 16, 16}, {2.0, 1.0, 3, 1}, {1.0, 0.25, 7, 2}};
 
+// Two rims shared by the side, and a centre and a rim of its own per cap.
 TEST(CylinderMesh, SharesSideVerticesAndKeepsCapsApart) {
     const Mesh mesh = buildCylinderMesh(0.5, 0.05, 16, 16);
-    EXPECT_EQ(mesh.positions.size() / 3, 16u * 17 + 2 * 17);
-    EXPECT_EQ(mesh.indices.size() / 3, 2u * 16 * 16 + 2 * 16);
+    EXPECT_EQ(mesh.positions.size() / 3, 2u * 16 + 2 * 17);
+    EXPECT_EQ(mesh.indices.size() / 3, 2u * 16 + 2 * 16);
+}
+
+// The side's normal is the same all along its length, so more stacks would
+// add triangles and nothing to the picture: every request gives one band.
+TEST(CylinderMesh, StacksAddNoTriangles) {
+    const Mesh one = buildCylinderMesh(0.5, 0.05, 16, 1);
+    for (const int stacks : {2, 3, 16, 200}) {
+        SCOPED_TRACE(stacks);
+        const Mesh mesh = buildCylinderMesh(0.5, 0.05, 16, stacks);
+        EXPECT_EQ(mesh.positions, one.positions);
+        EXPECT_EQ(mesh.normals, one.normals);
+        EXPECT_EQ(mesh.indices, one.indices);
+    }
+    // The side's triangles, those with level normals, reach from end to end.
+    for (std::size_t t = 0; t < one.indices.size(); t += 3) {
+        if (cornerNormal(one, t).y != 0.0f) {
+            continue;
+        }
+        float low = 1e9f, high = -1e9f;
+        for (std::size_t k = t; k < t + 3; ++k) {
+            low = std::min(low, corner(one, k).y);
+            high = std::max(high, corner(one, k).y);
+        }
+        EXPECT_FLOAT_EQ(low, -0.25f);
+        EXPECT_FLOAT_EQ(high, 0.25f);
+    }
 }
 
 TEST(CylinderMesh, SpansTheLengthAlongYAndTheRadiusAround) {
@@ -108,7 +136,8 @@ TEST(CylinderMesh, DegenerateRequestsGiveNothing) {
     EXPECT_TRUE(buildCylinderMesh(0.5, 0.05, 16, 0).positions.empty());
     EXPECT_TRUE(buildCylinderMesh(0.0, 0.05, 16, 16).positions.empty());
     EXPECT_TRUE(buildCylinderMesh(0.5, -1.0, 16, 16).positions.empty());
-    EXPECT_TRUE(buildCylinderMesh(0.5, 0.05, 1000, 1000).indices.empty()) << "too many for 16-bit indices";
+    EXPECT_TRUE(buildCylinderMesh(0.5, 0.05, 20000, 1).indices.empty()) << "too many for 16-bit indices";
+    EXPECT_FALSE(buildCylinderMesh(0.5, 0.05, 1000, 1000).indices.empty()) << "the stacks cost no vertices";
 }
 
 }  // namespace

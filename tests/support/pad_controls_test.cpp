@@ -1,5 +1,5 @@
-// The desktop's gamepads as the game's controls: the page's mapping, all
-// pads as one holder, and the keys they make due over time.
+// The desktop's gamepads as one holder of the game's controls, and the keys
+// they make due over time.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -14,44 +14,6 @@ using support::Control;
 using support::DueKeys;
 using support::HeldControls;
 using support::PadControls;
-using support::PadReading;
-
-constexpr int none = -1;
-
-PadReading with(void (*set)(PadReading&)) {
-    PadReading pad;
-    set(pad);
-    return pad;
-}
-
-TEST(PadControls, ThePagesMapping) {
-    const struct {
-        const char* what;
-        PadReading pad;
-        int control;
-    } cases[] = {
-        {"nothing", PadReading{}, none},
-        {"d-pad left", with([](PadReading& p) { p.dpadLeft = true; }), static_cast<int>(Control::moveLeft)},
-        {"d-pad right", with([](PadReading& p) { p.dpadRight = true; }), static_cast<int>(Control::moveRight)},
-        {"left stick left", with([](PadReading& p) { p.leftX = -1.0f; }), static_cast<int>(Control::moveLeft)},
-        {"left stick right", with([](PadReading& p) { p.leftX = 0.6f; }), static_cast<int>(Control::moveRight)},
-        {"left stick under half way", with([](PadReading& p) { p.leftX = -0.5f; }), none},
-        {"left shoulder", with([](PadReading& p) { p.leftShoulder = true; }), static_cast<int>(Control::barrelLeft)},
-        {"right shoulder", with([](PadReading& p) { p.rightShoulder = true; }), static_cast<int>(Control::barrelRight)},
-        {"right stick left", with([](PadReading& p) { p.rightX = -0.9f; }), static_cast<int>(Control::barrelLeft)},
-        {"right stick right", with([](PadReading& p) { p.rightX = 1.0f; }), static_cast<int>(Control::barrelRight)},
-        {"right stick resting off centre", with([](PadReading& p) { p.rightX = 0.2f; }), none},
-        {"south button", with([](PadReading& p) { p.south = true; }), static_cast<int>(Control::fire)},
-        {"right trigger", with([](PadReading& p) { p.rightTrigger = 0.8f; }), static_cast<int>(Control::fire)},
-        {"right trigger touched", with([](PadReading& p) { p.rightTrigger = 0.3f; }), none},
-    };
-    for (const auto& c : cases) {
-        const PadControls controls = support::padControls(c.pad);
-        for (int control = 0; control < support::controlCount; ++control) {
-            EXPECT_EQ(controls.held[control], control == c.control) << c.what << ", control " << control;
-        }
-    }
-}
 
 std::string keysOf(const DueKeys& due) {
     std::string keys;
@@ -103,16 +65,6 @@ TEST(PadControls, APressActsOnceAndAHoldRepeats) {
                                              {200, holding({Control::barrelRight}), ">"}, {300, {}, ""},
                                              {400, holding({Control::barrelLeft}), "<"}, {1059, holding({Control::barrelLeft}), ""},
                                              {1060, holding({Control::barrelLeft}), "<"}});
-}
-
-TEST(PadControls, AnyPadHolds) {
-    PadControls all;
-    support::addPad(all, holding({Control::moveLeft}));
-    support::addPad(all, holding({Control::fire}));
-    support::addPad(all, PadControls{});
-    for (int c = 0; c < support::controlCount; ++c) {
-        EXPECT_EQ(all.held[c], c == static_cast<int>(Control::moveLeft) || c == static_cast<int>(Control::fire)) << c;
-    }
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/mesh.h"
+#include "support/shapes/mesh.h"
 
 namespace {
 

@@ -1,12 +1,15 @@
-// The browser build's pure parts: its keys as GLUT names them, and the size
-// of its drawing buffer.
+// The browser build's pure parts: its keys as GLUT names them, its
+// gamepads' reading, and the size of its drawing buffer.
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include <gtest/gtest.h>
 
+#include "support/held_controls.h"
 #include "support/web/canvas_size.h"
 #include "support/web/keys.h"
+#include "support/web/pad_reading.h"
 
 namespace {
 
@@ -85,6 +88,45 @@ TEST(DrawingBuffer, KeepsItsShapeWhenItShrinks) {
         const support::BufferSize size = support::fitDrawingBuffer(1920 * ratio, 960 * ratio, 16384, 2.5e6);
         EXPECT_NEAR(static_cast<double>(size.width) / size.height, 2.0, 0.01) << ratio;
     }
+}
+
+// The page's gamepads: each part as its bit, and the tilt carried from one
+// answer to the next, as page_controls.js carries it.
+TEST(WebPads, ThePartsAndTheTiltBetweenReadings) {
+    constexpr int stickBit = 1 << support::controlCount;
+    const struct {
+        const char* what;
+        int buttons;
+        float leftX, rightX, trigger;
+        int held;
+    } parts[] = {
+        {"nothing", 0, 0.0f, 0.0f, 0.0f, 0},
+        {"d-pad left", 1, 0.0f, 0.0f, 0.0f, 1 << 0},
+        {"d-pad right", 2, 0.0f, 0.0f, 0.0f, 1 << 1},
+        {"left shoulder", 4, 0.0f, 0.0f, 0.0f, 1 << 2},
+        {"right shoulder", 8, 0.0f, 0.0f, 0.0f, 1 << 3},
+        {"bottom face button", 16, 0.0f, 0.0f, 0.0f, 1 << 4},
+        {"left stick left", 0, -0.8f, 0.0f, 0.0f, 1 << 0},
+        {"right stick right", 0, 0.0f, 0.8f, 0.0f, 1 << 3},
+        {"trigger", 0, 0.0f, 0.0f, 0.8f, 1 << 4},
+    };
+    for (const auto& p : parts) {
+        const int answer = support::padControlBits(p.buttons, p.leftX, p.rightX, p.trigger, 0);
+        EXPECT_EQ(answer & (stickBit - 1), p.held) << p.what;
+    }
+    // A stick's noise around half way: held from its first crossing on,
+    // with the tilt passed back in; without it, each reading starts afresh.
+    int tilt = 0;
+    std::string carried;
+    std::string afresh;
+    for (const float x : {0.49f, 0.51f, 0.49f, 0.51f, 0.49f}) {
+        const int answer = support::padControlBits(0, x, 0.0f, 0.0f, tilt);
+        tilt = answer / stickBit;
+        carried += answer & 2 ? '#' : '.';
+        afresh += support::padControlBits(0, x, 0.0f, 0.0f, 0) & 2 ? '#' : '.';
+    }
+    EXPECT_EQ(carried, ".####");
+    EXPECT_EQ(afresh, ".#.#.");
 }
 
 }  // namespace

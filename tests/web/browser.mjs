@@ -155,10 +155,86 @@ export async function waitFor(what, test, seconds = 30) {
   }
 }
 
+// Every process group a test starts (an X server, a browser, a driver) is
+// also handed to a reaper in a session of its own, which ends the groups
+// left once this process is gone, however it went: a test killed at its
+// limit leaves no browser behind.
+let reaper = null;
+function reap(pid) {
+  if (!reaper) {
+    const script = 'trap "" HUP INT TERM; g=; while read -r p; do g="$g $p"; done; ' +
+      'for p in $g; do kill -TERM "-$p" 2>/dev/null; done; sleep 2; ' +
+      'for p in $g; do kill -KILL "-$p" 2>/dev/null; done';
+    // In a session of its own, so that a Ctrl-C to the test does not reach it.
+    reaper = spawn('sh', ['-c', script], { detached: true, stdio: ['pipe', 'ignore', 'ignore'] });
+    reaper.stdin.on('error', () => {});
+    reaper.unref();
+    reaper.stdin.unref();
+  }
+  reaper.stdin.write(`${pid}\n`);
+}
+
+// A command in a process group of its own, which endGroup ends whole.
+function spawnGroup(command, args, options) {
+  const child = spawn(command, args, { ...options, detached: true });
+  if (child.pid) reap(child.pid);
+  return child;
+}
+
+// Asks the group to end and, past `graceMs`, makes it. Killed outright, a
+// browser's process can leave a lock in shared memory held for every later
+// one (the sound libraries'), so it is asked first.
+async function endGroup(child, graceMs = 5000) {
+  if (!child.pid) return;
+  const exited = new Promise((resolve) => (child.exitCode !== null || child.signalCode !== null ? resolve() : child.once('exit', resolve)));
+  const signal = (name) => {
+    try {
+      process.kill(-child.pid, name);
+    } catch {
+      // The group is gone.
+    }
+  };
+  signal('SIGTERM');
+  await Promise.race([exited, sleep(graceMs)]);
+  signal('SIGKILL');
+  await Promise.race([exited, sleep(graceMs)]);
+}
+
+// Races `promise` against `seconds`; past them it fails naming `what`.
+export function withinSeconds(what, seconds, promise) {
+  // Made now, so that its stack shows the scenario's line that took the step.
+  const late = new Error(`${what} did not finish within ${seconds} s`);
+  let timer;
+  const limit = new Promise((_, reject) => {
+    timer = setTimeout(() => reject(late), seconds * 1000);
+  });
+  return Promise.race([promise, limit]).finally(() => clearTimeout(timer));
+}
+
+// The calls that reach a browser, each held to a time limit of its own: a
+// hung engine or driver fails the step that met it, by name, at once.
+const browserSteps = ['evaluate', 'evaluateInFrame', 'version', 'addInitScript', 'removeInitScript', 'goto', 'key',
+  'mouse', 'touchStart', 'screenshot', 'setViewport', 'cdp', 'collectConsole'];
+export const stepSeconds = Number(process.env.SAUCERS_STEP_SECONDS) || 120;
+const launchSeconds = 120;
+
+function limitSteps(page) {
+  return new Proxy(page, {
+    get(target, name, receiver) {
+      const value = Reflect.get(target, name, receiver);
+      if (typeof value !== 'function' || !browserSteps.includes(name)) return value;
+      return function step(...args) {
+        const shown = args.map((a) => (typeof a === 'string' ? JSON.stringify(a.length > 60 ? `${a.slice(0, 60)}…` : a) : typeof a === 'object' ? '{…}' : String(a)));
+        return withinSeconds(`${target.engine}: ${String(name)}(${shown.join(', ')})`, stepSeconds, value.apply(receiver, args));
+      };
+    },
+  });
+}
+
 // A private X server for a browser that draws WebGL only in a window.
 async function startDisplay(width, height) {
   const dir = mkdtempSync(join(tmpdir(), 'saucers-xvfb-'));
-  const child = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', `${width}x${height}x24`, '-nolisten', 'tcp', '-noreset'],
+  const child = spawnGroup('Xvfb', ['-displayfd', '3', '-screen', '0', `${width}x${height}x24`, '-nolisten', 'tcp', '-noreset'],
     { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
   let number = '';
   child.stdio[3].on('data', (data) => { number += data; });
@@ -169,9 +245,7 @@ async function startDisplay(width, height) {
   return {
     display: `:${number.trim()}`,
     async stop() {
-      const exited = new Promise((resolve) => (child.exitCode !== null ? resolve() : child.on('exit', resolve)));
-      child.kill();
-      await exited;
+      await endGroup(child);
       rmSync(dir, { recursive: true, force: true });
     },
   };
@@ -387,6 +461,7 @@ class PuppeteerPage extends Page {
       if (display) await display.stop();
       throw error;
     }
+    if (browser.process()?.pid) reap(browser.process().pid);
     const page = new PuppeteerPage(engine, browser, (await browser.pages())[0], display);
     if (engine === 'firefox') await page.page.setViewport({ width, height });
     if (engine === 'chromium') page.session = await page.page.createCDPSession();
@@ -489,7 +564,7 @@ class PuppeteerPage extends Page {
   }
 
   async close() {
-    await this.browser.close().catch(() => this.browser.process()?.kill('SIGKILL'));
+    await withinSeconds(`${this.engine}: close`, 30, this.browser.close()).catch(() => this.browser.process()?.kill('SIGKILL'));
     if (this.display) await this.display.stop();
   }
 }
@@ -503,17 +578,14 @@ class WebKitPage extends Page {
     const { width, height, ratio, webgl } = options;
     const display = await startDisplay(Math.ceil((width + 100) * ratio), Math.ceil((height + 200) * ratio));
     const port = await freePort();
-    const env = { ...process.env, DISPLAY: display.display, ...(ratio !== 1 ? { GDK_SCALE: String(ratio) } : {}) };
-    const driverProcess = spawn(process.env.SAUCERS_WEBKIT_DRIVER || 'WebKitWebDriver', [`--port=${port}`],
-      { env, stdio: ['ignore', 'ignore', 'pipe'], detached: true });
+    const env = { ...process.env, DISPLAY: display.display, ...(ratio !== 1 ? { GDK_SCALE: String(ratio) } : {}),
+      GST_PLUGIN_FEATURE_RANK: withoutJack(process.env.GST_PLUGIN_FEATURE_RANK) };
+    const driverProcess = spawnGroup(process.env.SAUCERS_WEBKIT_DRIVER || 'WebKitWebDriver', [`--port=${port}`],
+      { env, stdio: ['ignore', 'ignore', 'pipe'] });
     let stderr = '';
     driverProcess.stderr.on('data', (data) => { stderr += data; });
     const stop = async () => {
-      try {
-        process.kill(-driverProcess.pid, 'SIGKILL');
-      } catch {
-        // Gone already.
-      }
+      await endGroup(driverProcess);
       await display.stop();
     };
     try {
@@ -659,14 +731,24 @@ class WebKitPage extends Page {
   }
 
   async close() {
-    await this.collectConsole();
-    await this.driver.quit().catch(() => {});
+    await this.collectConsole().catch(() => {});
+    await withinSeconds('webkit: quit', 30, this.driver.quit()).catch(() => {});
     await this.stop();
   }
 }
 
 // MiniBrowser's window is this much taller than the page it shows.
 const webkitChromeHeight = 38;
+
+// WebKitGTK's audio looks for a sink among GStreamer's, JACK's too. Every
+// JACK client opens JACK's metadata database in /dev/shm, machine-wide, and
+// blocks for ever on its lock once any process was killed holding it: then
+// the page's first key, which starts its audio, hangs the web process. The
+// page cannot reach past that, and no JACK server runs here: the tests keep
+// GStreamer from trying JACK at all, so the audio starts on the other sinks.
+function withoutJack(ranks) {
+  return [ranks, 'jackaudiosink:NONE'].filter(Boolean).join(',');
+}
 
 function miniBrowser() {
   if (process.env.SAUCERS_MINIBROWSER) return process.env.SAUCERS_MINIBROWSER;
@@ -705,9 +787,11 @@ async function freePort() {
 // `server` that serves its pages.
 export async function launch(engine, options = {}, server = null) {
   const full = { width: 1400, height: 1000, ratio: 1, webgl: true, flags: [], prefix: [], ...options };
-  if (engine === 'webkit') return WebKitPage.launch(full, server);
-  if (engine === 'chromium' || engine === 'firefox') return PuppeteerPage.launch(engine, full);
-  throw new Error(`no engine ${engine}: ${engines.join(', ')}`);
+  let start;
+  if (engine === 'webkit') start = WebKitPage.launch(full, server);
+  else if (engine === 'chromium' || engine === 'firefox') start = PuppeteerPage.launch(engine, full);
+  else throw new Error(`no engine ${engine}: ${engines.join(', ')}`);
+  return limitSteps(await withinSeconds(`${engine}: launch`, launchSeconds, start));
 }
 
 // Loads `url` and waits until the game has drawn `frames` frames. The page
@@ -736,9 +820,17 @@ export async function runScenario(site, options, scenario) {
   const server = await serveFolder(site);
   let status = 0;
   let page = null;
+  // Whatever ends the scenario first, its browser is closed on the way out.
+  const deadline = scenarioSeconds();
+  const overall = new Promise((_, reject) => {
+    setTimeout(() => reject(new Error(`the scenario did not finish within ${deadline} s`)), deadline * 1000).unref();
+    for (const signal of ['SIGTERM', 'SIGINT', 'SIGHUP']) process.once(signal, () => reject(new Error(`stopped by ${signal}`)));
+  });
   try {
-    page = await launch(engine, typeof options === 'function' ? options(engine) : options, server);
-    await scenario(page, server);
+    await Promise.race([overall, (async () => {
+      page = await launch(engine, typeof options === 'function' ? options(engine) : options, server);
+      await scenario(page, server);
+    })()]);
   } catch (error) {
     if (error instanceof Skip) {
       console.log(`SKIP in ${engine}: ${error.message}`);
@@ -749,7 +841,10 @@ export async function runScenario(site, options, scenario) {
     }
   } finally {
     if (page) {
-      await page.close();
+      await withinSeconds(`${engine}: closing the browser`, 60, page.close()).catch((error) => {
+        console.error(`FAIL in ${engine}: ${error.message}`);
+        status = 1;
+      });
       if (page.console.length > 0) {
         console.error(`FAIL in ${engine}: the page's console:\n  ${page.console.join('\n  ')}`);
         status = 1;
@@ -758,4 +853,11 @@ export async function runScenario(site, options, scenario) {
     server.close();
   }
   process.exit(status);
+}
+
+// Some seconds short of the test's own limit (SAUCERS_TEST_SECONDS, as
+// CTest's), so that the scenario says why and closes its browser first.
+function scenarioSeconds() {
+  const limit = Number(process.env.SAUCERS_TEST_SECONDS) || 300;
+  return Math.max(limit - 30, limit / 2);
 }

@@ -15,8 +15,8 @@
 //       build, whole, from the network, and plays; once it has taken over,
 //       its cache holds it whole and it plays with the server gone.
 //   node failures.mjs SITE OUT cannot-start
-//       a WebAssembly of another build, one the server does not have, and a
-//       script whose connection drops: the field says that the game could
+//       a WebAssembly of another build, valid ones of another program, one
+//       the server does not have, and a script whose connection drops: the field says that the game could
 //       not start and why, and Try again, with the site whole again, starts
 //       it; cannot-start-CASE.png.
 //   node failures.mjs SITE OUT file
@@ -248,6 +248,12 @@ async function cannotStart(page) {
   const cases = [
     { what: 'other-build', reason: /two different versions/,
       make: () => cpSync(join(other, 'index.wasm'), join(broken, 'index.wasm')) },
+    // Valid WebAssembly of another program: nothing at all, and a memory
+    // alone, neither taking anything from the script.
+    { what: 'foreign-empty', reason: /two different versions/,
+      make: () => writeFileSync(join(broken, 'index.wasm'), Buffer.from('0061736d01000000', 'hex')) },
+    { what: 'foreign-memory', reason: /two different versions/,
+      make: () => writeFileSync(join(broken, 'index.wasm'), Buffer.from('0061736d010000000503010001070a01066d656d6f72790200', 'hex')) },
     { what: 'missing', reason: /index\.wasm did not arrive \(the server answered 404/,
       make: () => rmSync(join(broken, 'index.wasm')), browser: [/404/] },
     { what: 'cut', reason: /index\.js did not arrive \(no answer\)/, cut: (path) => path === 'index.js', browser: [/ERR_EMPTY_RESPONSE/] },
@@ -415,11 +421,11 @@ const parameterCases = [
   { what: 'off in spaces', query: 'sound=%20Off%20', sound: false },
 ];
 
-// The desktop's default on this machine's software renderer is off; the
-// page in WebKitGTK, whose renderer calls itself "Apple GPU", takes it for
-// graphics hardware, and its default is on.
+// The desktop's default on this machine's software renderer is off, and so
+// is the page's in every engine: WebKitGTK's renderer calls itself "Apple
+// GPU", which off Apple's systems the page takes for software.
 async function parameters(page, server) {
-  const pageDefault = page.engine === 'webkit' ? 'on' : 'off';
+  const pageDefault = 'off';
   for (const c of parameterCases) {
     await openGame(page, `${server.url}?${c.query}`, 2);
     await page.flushConsole();

@@ -9,7 +9,7 @@ web_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # browser's automation cannot play it, the test is skipped (status 77).
 scenario() {
   local status=0
-  node --no-warnings "$web_dir/$1" "$SAUCERS_WEB_SITE" "$WORK" "$2" || status=$?
+  "$web_dir/node" --no-warnings "$web_dir/$1" "$SAUCERS_WEB_SITE" "$WORK" "$2" || status=$?
   [ "$status" -ne 77 ] || exit 77
   [ "$status" -eq 0 ] || fail "the page in ${SAUCERS_BROWSER:-chromium} ($2)"
 }

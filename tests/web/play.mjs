@@ -242,10 +242,6 @@ function bufferMisfit(css, ratio, buffer, software = true) {
   return fits ? '' : `a buffer of ${bw}x${bh} for ${device.join('x')} device pixels`;
 }
 
-// The renderers here draw on the CPU; WebKitGTK names its own "Apple GPU",
-// so the page takes it for graphics hardware and gives it every pixel.
-const softwareToThePage = (page) => page.engine !== 'webkit';
-
 // The canvas `width` CSS pixels wide at `ratio`: its drawing buffer, right
 // for its size, and where the score stands on it; ratio-W-R.png of it.
 async function canvasAt(page, width, ratio) {
@@ -260,7 +256,7 @@ async function canvasAt(page, width, ratio) {
     const text = range.getBoundingClientRect();
     return { buffer: [c.width, c.height], text: [text.left - box.left, text.top - box.top, text.width, text.height] }; })()`);
   const [bw, bh] = now.buffer;
-  const wrong = bufferMisfit(wanted.css, ratio, now.buffer, softwareToThePage(page));
+  const wrong = bufferMisfit(wanted.css, ratio, now.buffer);
   if (wrong) throw new Error(`${width} px at ${ratio}: ${wrong}`);
   await page.screenshotCanvas(join(out, `ratio-${width}-${ratio}.png`));
   console.log(`${width}x${wanted.css[1]} CSS px at ratio ${ratio}: buffer ${bw}x${bh}; score at ${now.text.map((v) => v.toFixed(1)).join(', ')}`);
@@ -430,10 +426,20 @@ async function touch(page, server) {
 }
 
 // Installed before the page's scripts: navigator.getGamepads answers with
-// the pads the test plugs in, of the standard mapping.
+// the pads the test plugs in, of the standard mapping. While
+// `jitter(reading)` is set, each reading of the pads runs it first; it
+// answers false when done.
 function gamepadFixture() {
   window.pads = [];
-  navigator.getGamepads = () => window.pads;
+  window.jitter = null;
+  window.jitterReads = [];
+  navigator.getGamepads = () => {
+    if (window.jitter) {
+      window.jitterReads.push(performance.now());
+      if (!window.jitter(window.jitterReads.length)) window.jitter = null;
+    }
+    return window.pads;
+  };
   window.plugPad = () => {
     const buttons = Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 }));
     window.pads = [{ id: 'fixture pad', index: 0, connected: true, mapping: 'standard', timestamp: 0, axes: [0, 0, 0, 0], buttons }];
@@ -478,6 +484,37 @@ async function gamepad(page, server) {
       if (given !== (c === control ? 1 : 0)) throw new Error(`${label}: ${given} of ${keyNames[c]}`);
     }
   }
+  // A stick and a trigger resting near half way, their noise crossing it
+  // at each reading: one press, and from then on no more than a held key's
+  // repeats (the first after 660 ms).
+  const noisy = [
+    ['the left stick', 'moveRight', 'setAxis(0, n % 2 ? 0.512 : 0.488)', 'setAxis(0, 0)'],
+    ['the right trigger', 'fire', 'setButton(7, n % 2 ? 0.512 : 0.488)', 'setButton(7, 0)'],
+  ];
+  for (const [label, control, noise, rest] of noisy) {
+    const before = await given();
+    // For under half a second, well before a first repeat at any frame rate.
+    await page.evaluate(`window.jitterReads = []; window.jitter = (n) => {
+      if (performance.now() - jitterReads[0] > 450) { ${rest}; return false; }
+      ${noise};
+      return true;
+    }`);
+    await waitFor(`${label}'s noise to end`, () => page.evaluate('window.jitter === null'));
+    await afterFrames(page, 3);
+    const ms = await page.evaluate('jitterReads[jitterReads.length - 1] - jitterReads[0]');
+    const reads = await page.evaluate('jitterReads.length');
+    const after = await given();
+    const most = ms < 660 ? 1 : 2 + Math.floor((ms - 660) / 40);
+    for (const c of Object.keys(keyNames)) {
+      const count = (keys) => keys[keyNames[c]] || 0;
+      const got = count(after) - count(before);
+      if (c === control ? got < 1 || got > most : got !== 0) {
+        throw new Error(`${label} near half way for ${reads} readings in ${Math.round(ms)} ms: ${got} of ${keyNames[c]}`);
+      }
+    }
+    const pressed = (after[keyNames[control]] || 0) - (before[keyNames[control]] || 0);
+    console.log(`gamepad: ${label} near half way for ${reads} readings in ${Math.round(ms)} ms: ${pressed} of ${keyNames[control]}, at most ${most}`);
+  }
   // A held control repeats; pulling the pad out while it is held lets go.
   const held = await heldRepeats(page, 'd', () => page.evaluate('setButton(15, 1)'), () => page.evaluate('unplugPad()'),
     'the d-pad held');
@@ -510,7 +547,7 @@ async function fullscreen(page, server) {
   await click();
   const full = await waitFor('the canvas in fullscreen', async () => {
     const now = await look();
-    return now.full === 'stage' && now.css[1] !== before.css[1] && !bufferMisfit(now.css, now.ratio, now.buffer, softwareToThePage(page)) ? now : null;
+    return now.full === 'stage' && now.css[1] !== before.css[1] && !bufferMisfit(now.css, now.ratio, now.buffer) ? now : null;
   });
   if (full.css[0] !== full.window[0] || full.css[1] !== full.window[1] || full.label !== 'Exit fullscreen') {
     throw new Error(`in fullscreen: ${JSON.stringify(full)}`);

@@ -9,6 +9,9 @@
 #             any plays
 #   no_sdl    SDL's joystick start fails: nothing said, the keyboard plays,
 #             and the pads are never read
+#   jitter    a stick and a trigger resting near half way, their noise
+#             crossing it at every reading: one press, then a held key's
+#             repeats, never a press per crossing
 #   silent_bus  a session bus that accepts and never answers, which SDL's
 #             start waits on for ever: the window comes, the keyboard
 #             plays, Escape and a lost X server end the game at once
@@ -20,7 +23,7 @@
 # two readings of the pads.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-mode=${1:?usage: pad.sh table|repeat|plug|no_sdl|silent_bus|frozen_bus|focus}
+mode=${1:?usage: pad.sh table|repeat|plug|no_sdl|jitter|silent_bus|frozen_bus|focus}
 source "$here/lib.sh"
 : "${SAUCERS_VIRTUAL_PAD:?SAUCERS_VIRTUAL_PAD must name the virtual pad library}"
 
@@ -326,6 +329,38 @@ no_sdl() {
   echo "SDL's joystick start failed: silent, the keyboard plays, no pad read"
 }
 
+# Half way is 16384 on a stick; a trigger's raw axis from -32768 to 32767
+# is its travel, so 0 there. The noise: 400 either side, as a worn pad's.
+jitter() {
+  start_game SAUCERS_PADS=1
+  local row name low high from jittered_at ms keys most
+  for row in "leftx 15984 16784" "righttrigger -800 800"; do
+    read -r name low high <<<"$row"
+    keys_so_far
+    from=$KEYS
+    pad jitter 0 "$name" "$low" "$high"
+    jittered_at=${ANSWER[1]}
+    # About half a second at the game's 20 frames a second.
+    pad reads 10
+    ms=$(awk -v a="$jittered_at" -v b="${ANSWER[1]}" 'BEGIN { printf "%.0f", b - a }')
+    keys=$((ANSWER[3] - from))
+    most=$(most_keys_in "$ms")
+    echo "$name between $low and $high, $ms ms: $keys keys, at most $most"
+    [ "$keys" -ge 1 ] || fail "$name between $low and $high: no press in $ms ms"
+    [ "$keys" -le "$most" ] || fail "$name between $low and $high: $keys keys in $ms ms, more than a held key's $most"
+    sleep 1.5
+    pad reads 1
+    ms=$(awk -v a="$jittered_at" -v b="${ANSWER[1]}" 'BEGIN { printf "%.0f", b - a }')
+    keys=$((ANSWER[3] - from))
+    most=$(most_keys_in "$ms")
+    echo "  and on to $ms ms: $keys keys, at most $most"
+    [ "$keys" -ge 2 ] || fail "$name held near half way for $ms ms did not repeat"
+    [ "$keys" -le "$most" ] || fail "$name between $low and $high: $keys keys in $ms ms, more than a held key's $most"
+    let_go 0 axis "$name"
+    pad reads 2
+    keys_from sleep 1
+    [ "$TAKEN" -eq 0 ] || fail "$name let go: $TAKEN keys after"
+  done
 # The game ends within 5 s; its status is returned.
 ends_soon() {
   for _ in $(seq 50); do
@@ -455,6 +490,6 @@ focus() {
 
 xvfb_start
 case $mode in
-  table | repeat | plug | no_sdl | silent_bus | frozen_bus | focus) "$mode" ;;
+  table | repeat | plug | no_sdl | jitter | silent_bus | frozen_bus | focus) "$mode" ;;
   *) fail "unknown mode $mode" ;;
 esac

@@ -3,8 +3,9 @@
 # black and white only; in a window twice as large (on a screen that large)
 # twice as tall within a pixel, in the same place beside the scene, and drawn
 # from the font at that size: its edges take many grey levels, where a
-# bitmap, however scaled, has few. With no font installed the bitmap stays,
-# with one line said.
+# bitmap, however scaled, has few. With no font installed, or only one that
+# lacks the digits, the bitmap stays, with one line said; a font without
+# them ahead of a whole one gives way to it.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
@@ -55,13 +56,54 @@ within "$rows" $((2 * usual_rows)) 1 || fail "2560x1280: the score is $rows rows
 within "$tx0" $((2 * usual[0])) 3 || fail "2560x1280: the score starts at x=$tx0, not about $((2 * usual[0]))"
 within "$ty1" $((2 * usual[3] + 1)) 2 || fail "2560x1280: the score stands on y=$ty1, not about $((2 * usual[3] + 1))"
 
-# A fontconfig that knows no font.
-printf '<?xml version="1.0"?>\n<fontconfig><cachedir>%s</cachedir></fontconfig>\n' "$WORK/fc-cache" >"$WORK/no-fonts.conf"
+# fonts.conf knowing only the folders given.
+fonts_conf() {
+  local out=$1 dir
+  shift
+  {
+    echo '<?xml version="1.0"?>'
+    echo "<fontconfig><cachedir>$WORK/fc-cache-$(basename "$out")</cachedir>"
+    for dir in "$@"; do echo "<dir>$dir</dir>"; done
+    echo '</fontconfig>'
+  } >"$out"
+}
+
+# The bitmap at its usual size, and one line said about the font.
+expect_bitmap() {
+  read_score 2560x1280
+  sleep 0.5
+  game_stop
+  [ $((ty1 - ty0 + 1)) -eq "$usual_rows" ] && [ "$greys" -eq 0 ] || fail "$1: the score is not the bitmap"
+  [ "$(wc -l <"$WORK/game.out")" -eq 1 ] && grep -q font "$WORK/game.out" ||
+    fail "$1: the game said: $(cat "$WORK/game.out")"
+  echo "$1: the bitmap, and: $(cat "$WORK/game.out")"
+}
+
+fonts_conf "$WORK/no-fonts.conf"
 play_in 2560x1280 FONTCONFIG_FILE="$WORK/no-fonts.conf"
+expect_bitmap "no font"
+
+# Liberation Serif cut down to every printable ASCII character but the
+# digits, its missing-glyph box kept; and the same named Nimbus Roman, the
+# family the game asks for first, ahead of the whole Liberation Serif.
+liberation=/usr/share/fonts/truetype/liberation
+mkdir -p "$WORK/digitless" "$WORK/digitless-nimbus"
+pyftsubset "$liberation/LiberationSerif-Regular.ttf" --unicodes='U+0020-002F,U+003A-007E' --notdef-outline --drop-tables+=FFTM \
+  --output-file="$WORK/digitless/LiberationSerif-Regular.ttf"
+ttx -q -t name -o "$WORK/name.ttx" "$WORK/digitless/LiberationSerif-Regular.ttf"
+sed -i 's/Liberation Serif/Nimbus Roman/g; s/LiberationSerif/NimbusRoman/g' "$WORK/name.ttx"
+ttx -q -m "$WORK/digitless/LiberationSerif-Regular.ttf" -o "$WORK/digitless-nimbus/NimbusRoman-Regular.ttf" "$WORK/name.ttx"
+
+fonts_conf "$WORK/digitless.conf" "$WORK/digitless"
+play_in 2560x1280 FONTCONFIG_FILE="$WORK/digitless.conf"
+expect_bitmap "a font without digits alone"
+
+fonts_conf "$WORK/digitless-first.conf" "$WORK/digitless-nimbus" "$liberation"
+play_in 2560x1280 FONTCONFIG_FILE="$WORK/digitless-first.conf"
 read_score 2560x1280
-sleep 0.5
 game_stop
-[ $((ty1 - ty0 + 1)) -eq "$usual_rows" ] && [ "$greys" -eq 0 ] || fail "no font: the score is not the bitmap"
-[ "$(wc -l <"$WORK/game.out")" -eq 1 ] && grep -q font "$WORK/game.out" ||
-  fail "no font: the game said: $(cat "$WORK/game.out")"
-echo "no font: the bitmap, and: $(cat "$WORK/game.out")"
+rows=$((ty1 - ty0 + 1))
+[ "$greys" -ge "$min_font_greys" ] && within "$rows" $((2 * usual_rows)) 1 ||
+  fail "a font without digits ahead of a whole one: $rows rows, $greys grey levels: not the whole font"
+[ ! -s "$WORK/game.out" ] || fail "a font without digits ahead of a whole one: the game said: $(cat "$WORK/game.out")"
+echo "a font without digits ahead of a whole one: the whole one, at twice the rows"

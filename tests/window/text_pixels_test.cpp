@@ -5,12 +5,17 @@
 // depth buffer around its glyphs alone. Needs a screen of 2560x1280 or more.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include <GL/freeglut.h>
 #include <gtest/gtest.h>
 
+#include "support/desktop/font_atlas.h"
+#include "support/desktop/font_text.h"
+#include "support/scene.h"
 #include "support/support.h"
 
 namespace {
@@ -277,6 +282,137 @@ TEST_F(TextPixels, OneTexturePerSizeAndOnlyTheLastFewKept) {
         EXPECT_GE(greyLevels(p), minFontGreys) << width;
     }
     EXPECT_LE(texturesInUse(), before + 4);
+}
+
+// The ink's centre of mass, from the red channel.
+struct Centre {
+    double x = 0.0;
+    double y = 0.0;
+};
+
+Centre centreOf(const Picture& p) {
+    double sum = 0.0;
+    Centre c;
+    for (int y = 0; y < p.height; ++y) {
+        for (int x = 0; x < p.width; ++x) {
+            const int v = p.at(x, y, 0);
+            sum += v;
+            c.x += static_cast<double>(v) * x;
+            c.y += static_cast<double>(v) * y;
+        }
+    }
+    c.x /= sum;
+    c.y /= sum;
+    return c;
+}
+
+// The raster position of the game's text anchor in the frame frameWith sets.
+std::array<GLfloat, 4> anchorInFrame() {
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glPushMatrix();
+    glTranslatef(0.0f, -5.0f, -30.0f);
+    glRotatef(support::angleViewX, 1.0f, 0.0f, 0.0f);
+    glRotatef(support::angleViewY, 0.0f, 0.0f, 1.0f);
+    glRasterPos3f(-2.0f, -1.0f, 0.0f);
+    glPopMatrix();
+    std::array<GLfloat, 4> raster{};
+    glGetFloatv(GL_CURRENT_RASTER_POSITION, raster.data());
+    return raster;
+}
+
+// The font's line lies exactly where its glyphs go from the anchor: its
+// pen starts at the anchor's pixel and its baseline hangs below it twice
+// the bitmap's hang, in a window twice the usual. The line composed here
+// from the font's own atlas must have its ink's centre where the drawn
+// line's is, to a fraction of a pixel.
+TEST_F(TextPixels, TheFontsLineStandsExactlyWhereItsGlyphsGoFromTheAnchor) {
+    resize(2 * usualWidth, 2 * usualHeight);
+    ASSERT_DOUBLE_EQ(support::scaleFromUsualWindow(2 * usualWidth, 2 * usualHeight), 2.0);
+    // GLUT's 24-point Times: its digits stand 17 pixels tall.
+    const int digitHeight = 2 * 17;
+    support::FontAtlas atlas;
+    ASSERT_TRUE(support::rasteriseLineFont(digitHeight, atlas));
+    const Picture drawn = frameWith(ours, lines[0], white);
+    const std::array<GLfloat, 4> raster = anchorInFrame();
+    int penX = static_cast<int>(std::floor(raster[0]));
+    const int baseline = static_cast<int>(std::floor(raster[1])) - 2 * glutBitmapHeight(GLUT_BITMAP_TIMES_ROMAN_24);
+
+    Picture composed;
+    composed.width = drawn.width;
+    composed.height = drawn.height;
+    composed.rgb.assign(drawn.rgb.size(), 0);
+    for (const char* c = lines[0]; *c != '\0'; ++c) {
+        const support::AtlasGlyph& g = atlas.glyphs[*c - support::firstAtlasChar];
+        for (int row = 0; row < g.height; ++row) {
+            for (int col = 0; col < g.width; ++col) {
+                const int x = penX + g.left + col;
+                const int y = baseline + g.top - 1 - row;
+                if (x >= 0 && x < composed.width && y >= 0 && y < composed.height) {
+                    composed.rgb[(static_cast<std::size_t>(y) * composed.width + x) * 3] =
+                        atlas.coverage[static_cast<std::size_t>(g.y + row) * atlas.width + g.x + col];
+                }
+            }
+        }
+        penX += g.advance;
+    }
+    const Centre got = centreOf(drawn);
+    const Centre wanted = centreOf(composed);
+    EXPECT_NEAR(got.x, wanted.x, 0.25);
+    EXPECT_NEAR(got.y, wanted.y, 0.25);
+}
+
+// Each live texture's width and height.
+std::multiset<std::pair<int, int>> textureShapes() {
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    std::multiset<std::pair<int, int>> shapes;
+    for (GLuint name = 1; name < 1000; ++name) {
+        if (glIsTexture(name) != GL_TRUE) {
+            continue;
+        }
+        glBindTexture(GL_TEXTURE_2D, name);
+        GLint width = 0;
+        GLint height = 0;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+        shapes.insert({width, height});
+    }
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+    return shapes;
+}
+
+// F11 takes the window to the screen's size and back, over and over: each
+// of the two sizes is rasterised once and both stay kept, neither made over
+// into the other.
+TEST_F(TextPixels, TwoSizesInTurnAreBothKept) {
+    resize(2 * usualWidth, 2 * usualHeight);
+    const int digitHeights[] = {23, 41};
+    std::vector<std::pair<int, int>> atlasShapes;
+    for (const int height : digitHeights) {
+        support::FontAtlas atlas;
+        ASSERT_TRUE(support::rasteriseLineFont(height, atlas));
+        atlasShapes.emplace_back(atlas.width, atlas.height);
+    }
+    ASSERT_NE(atlasShapes[0], atlasShapes[1]);
+    int textures = 0;
+    std::multiset<std::pair<int, int>> shapes;
+    for (int round = 0; round < 4; ++round) {
+        for (const int height : digitHeights) {
+            ASSERT_TRUE(support::drawFontLine(lines[0], 20, 200, 0.5f, height));
+        }
+        if (round == 0) {
+            textures = texturesInUse();
+            shapes = textureShapes();
+            for (std::size_t i = 0; i < atlasShapes.size(); ++i) {
+                EXPECT_EQ(shapes.count(atlasShapes[i]), 1u) << "the atlas at " << digitHeights[i] << " pixels";
+            }
+        } else {
+            EXPECT_EQ(texturesInUse(), textures) << "round " << round;
+            EXPECT_EQ(textureShapes(), shapes) << "round " << round;
+        }
+    }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 using Matrix = std::array<GLfloat, 16>;

@@ -10,6 +10,9 @@
 //     button P NAME 0|1     NAME as SDL's mapping names it: a, dpleft, ...
 //     axis P NAME VALUE     leftx, rightx, righttrigger ...; -32768 to 32767,
 //                           a trigger from -32768 (out) to 32767 (fully in)
+//     jitter P NAME LOW HIGH  the axis LOW and HIGH in turn, one at each
+//                           reading of the pads, until the next axis or
+//                           jitter command
 //     reads N               waits until the game has read its pads N more
 //                           times (at most 10 s)
 //   SAUCERS_PAD_ANSWERS     a file that gets one line per command:
@@ -45,6 +48,13 @@ std::atomic<long> keyboardCalls{0};
 long postsAtRead = 0;
 std::atomic<bool> started{false};
 std::vector<SDL_Joystick*> pads;  // by pad number; null once pulled out
+struct Jitter {
+    std::atomic<SDL_Joystick*> pad{nullptr};
+    std::atomic<int> axis{0};
+    std::atomic<int> low{0};
+    std::atomic<int> high{0};
+};
+Jitter jitter;
 
 template <typename Function>
 Function next(const char* name) {
@@ -82,6 +92,8 @@ bool unplug(int number) {
     if (!joystick) {
         return false;
     }
+    SDL_Joystick* jittering = joystick;
+    jitter.pad.compare_exchange_strong(jittering, nullptr);
     const SDL_JoystickID id = SDL_JoystickInstanceID(joystick);
     for (int i = 0; i < SDL_NumJoysticks(); ++i) {
         if (SDL_JoystickGetDeviceInstanceID(i) == id) {
@@ -127,6 +139,21 @@ int run(const std::string& line) {
     SDL_Joystick* joystick = pad(number);
     if (!joystick || !words) {
         return -1;
+    }
+    if (command == "axis" || command == "jitter") {
+        jitter.pad = nullptr;
+    }
+    if (command == "jitter") {
+        long high = 0;
+        const SDL_GameControllerAxis axis = SDL_GameControllerGetAxisFromString(name.c_str());
+        if (axis == SDL_CONTROLLER_AXIS_INVALID || !(words >> high)) {
+            return -1;
+        }
+        jitter.axis = axis;
+        jitter.low = static_cast<int>(value);
+        jitter.high = static_cast<int>(high);
+        jitter.pad = joystick;
+        return 0;
     }
     if (command == "button") {
         const SDL_GameControllerButton button = SDL_GameControllerGetButtonFromString(name.c_str());
@@ -217,6 +244,9 @@ extern "C" void SDL_GameControllerUpdate() {
         keyboardCalls += postsNow - postsAtRead - 2;
     }
     postsAtRead = postsNow;
+    if (SDL_Joystick* joystick = jitter.pad) {
+        SDL_JoystickSetVirtualAxis(joystick, jitter.axis, static_cast<Sint16>(reads % 2 ? jitter.high : jitter.low));
+    }
     update();
     ++reads;
 }

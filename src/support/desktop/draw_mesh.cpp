@@ -1,6 +1,6 @@
 #include <GL/gl.h>
 
-#include "support/mesh.h"
+#include "support/shapes/mesh.h"
 
 namespace support {
 

@@ -75,10 +75,21 @@ double digitHeightPerEm(FT_Face face) {
     return static_cast<double>(face->glyph->metrics.height) / face->units_per_EM;
 }
 
+// A font without one of the atlas's characters would draw it as its
+// missing-glyph box: only a font with them all will do.
+bool hasEveryCharacter(FT_Face face) {
+    for (int c = firstAtlasChar; c <= lastAtlasChar; ++c) {
+        if (FT_Get_Char_Index(face, static_cast<FT_ULong>(c)) == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 FT_Face findLineFont(double& perEm) {
     for (const char* family : timesMetricFamilies) {
         FT_Face face = openFamily(lineFont.library, family);
-        perEm = face ? digitHeightPerEm(face) : 0.0;
+        perEm = face && hasEveryCharacter(face) ? digitHeightPerEm(face) : 0.0;
         if (perEm > 0.0) {
             return face;
         }
@@ -102,8 +113,8 @@ bool openLineFont() {
     if (lineFont.face) {
         return true;
     }
-    std::fprintf(stderr, "saucers: no Times-metric font (Nimbus Roman or Liberation Serif) found; "
-                         "the text stays at its usual size\n");
+    std::fprintf(stderr, "saucers: no Times-metric font (Nimbus Roman or Liberation Serif) with every character "
+                         "found; the text stays at its usual size\n");
     return false;
 }
 

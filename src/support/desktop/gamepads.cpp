@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -21,6 +22,7 @@ constexpr float axisFull = 32767.0f;
 
 struct Gamepads {
     std::vector<SDL_GameController*> open;
+    std::map<SDL_JoystickID, PadTilt> tilts;
     HeldControls controls;
     PadControls held;
 };
@@ -54,10 +56,10 @@ PadReading reading(SDL_GameController* pad) {
     return r;
 }
 
+SDL_JoystickID idOf(SDL_GameController* pad) { return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)); }
+
 bool isOpen(SDL_JoystickID id) {
-    return std::any_of(pads.open.begin(), pads.open.end(), [id](SDL_GameController* pad) {
-        return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)) == id;
-    });
+    return std::any_of(pads.open.begin(), pads.open.end(), [id](SDL_GameController* pad) { return idOf(pad) == id; });
 }
 
 // A pad pulled out is closed, which lets go of what it held at the next
@@ -67,6 +69,7 @@ void dropUnplugged() {
         if (SDL_GameControllerGetAttached(pad)) {
             return false;
         }
+        pads.tilts.erase(idOf(pad));
         SDL_GameControllerClose(pad);
         return true;
     });
@@ -121,7 +124,7 @@ void readGamepads() {
     PadControls wanted;
     if (!pads.open.empty() && gameHasKeyboardFocus()) {
         for (SDL_GameController* pad : pads.open) {
-            addPad(wanted, padControls(reading(pad)));
+            addPad(wanted, padControls(reading(pad), pads.tilts[idOf(pad)]));
         }
     }
     const DueKeys due = padKeysDue(pads.controls, pads.held, wanted, nowMs());

@@ -54,7 +54,9 @@ Acceleration accelerationFromHints(const RendererHints& hints) {
     return Acceleration::unknown;
 }
 
-Acceleration probeAcceleration() {
+namespace {
+
+Acceleration askRenderer() {
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
         return Acceleration::unknown;
@@ -70,6 +72,13 @@ Acceleration probeAcceleration() {
     // Left open: closing a connection after GLX has set up its screen made
     // the next connection to the same server fail in Mesa.
     return askGlx(display);
+}
+
+}  // namespace
+
+Acceleration probeAcceleration() {
+    static const Acceleration answer = askRenderer();
+    return answer;
 }
 
 }  // namespace support

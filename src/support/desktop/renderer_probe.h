@@ -21,7 +21,7 @@ Acceleration accelerationFromHints(const RendererHints& hints);
 
 // The hints of the X display named by DISPLAY, then, only where they leave it
 // open, GLX_MESA_query_renderer without making a context; unknown where that
-// extension is missing.
+// extension is missing. Asked once; later calls give the same answer.
 Acceleration probeAcceleration();
 
 }  // namespace support

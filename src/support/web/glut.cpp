@@ -20,6 +20,7 @@
 #include "support/web/frame_text.h"
 #include "support/web/keys.h"
 #include "support/web/page.h"
+#include "support/web/pad_reading.h"
 #include "support/web/renderer.h"
 #include "support/web/step_hold.h"
 
@@ -300,6 +301,11 @@ EMSCRIPTEN_KEEPALIVE void saucersHoldControl(int control, int down, double nowMs
     } else if (holdControl(heldControls, which, nowMs)) {
         deliver(keyFor(which));
     }
+}
+
+// page_controls.js's gamepads through the shared mapping (pad_reading.h).
+EMSCRIPTEN_KEEPALIVE int saucersPadControls(int buttons, float leftX, float rightX, float trigger, int tilt) {
+    return support::padControlBits(buttons, leftX, rightX, trigger, tilt);
 }
 
 // Escape ended the game: the page has stopped its frames; keys and the

@@ -128,10 +128,22 @@ var Module = {};
     }
   }
 
+  // A module that takes nothing the script offers, or keeps no memory of its
+  // own, is another program's, however well it links: the script would read
+  // an export that is not there. As good as another version.
+  function belongsWith(module, imports) {
+    var ownsMemory = WebAssembly.Module.exports(module).some(function (e) { return e.kind === 'memory'; });
+    var takes = WebAssembly.Module.imports(module).some(function (i) {
+      return !!imports[i.module] && Object.prototype.hasOwnProperty.call(imports[i.module], i.name);
+    });
+    return ownsMemory && takes;
+  }
+
   // Emscripten's script asks for the instance here instead of fetching the
   // WebAssembly itself.
   Module.instantiateWasm = function (imports, receiveInstance) {
     compiled.then(function (module) {
+      if (!belongsWith(module, imports)) throw new WebAssembly.LinkError('not this game\'s WebAssembly');
       return WebAssembly.instantiate(module, imports).then(function (instance) { receiveInstance(instance, module); });
     }).catch(whyItStopped);
     return {};

@@ -3,10 +3,12 @@
 // reach the game as the keys that do the same (held_controls.h), pressed
 // when a holder takes them and repeated while held.
 mergeInto(LibraryManager.library, {
-  $saucersControls__deps: ['saucersHoldControl'],
+  $saucersControls__deps: ['saucersHoldControl', 'saucersPadControls'],
   $saucersControls: {
     controlCount: 5,
     padHeld: [false, false, false, false, false],
+    // Each pad's sticks and trigger at its last reading, by its index.
+    padTilts: {},
     // The pointers on each on-screen button.
     fingers: [],
 
@@ -18,6 +20,7 @@ mergeInto(LibraryManager.library, {
     releaseAll: function () {
       _saucersHoldControl(0, -1, 0);
       saucersControls.padHeld = saucersControls.padHeld.map(function () { return false; });
+      saucersControls.padTilts = {};
       saucersControls.fingers.forEach(function (held) { held.clear(); });
       document.querySelectorAll('.touch-controls .held').forEach(function (b) { b.classList.remove('held'); });
     },
@@ -58,18 +61,21 @@ mergeInto(LibraryManager.library, {
       });
     },
 
-    // The standard mapping: the d-pad (14, 15) or the left stick moves, the
-    // shoulder buttons (4, 5) or the right stick swing the barrel, the
-    // bottom face button (0) or the right trigger (7) fires.
-    padControls: function (pad) {
+    // The standard mapping's parts, read through the desktop's mapping
+    // (pad_reading.h): the d-pad (14, 15), the shoulder buttons (4, 5),
+    // the bottom face button (0), the sticks' x (0, 2) and the right
+    // trigger (7), by its value: browsers call a trigger pressed at their
+    // own level, in Chromium barely touched.
+    padControls: function (pad, tilt) {
       var pressed = function (i) {
         var button = pad.buttons[i];
         return !!button && (button.pressed || button.value > 0.5);
       };
       var stick = function (i) { return pad.axes[i] || 0; };
-      var tilt = 0.5;
-      return [pressed(14) || stick(0) < -tilt, pressed(15) || stick(0) > tilt,
-              pressed(4) || stick(2) < -tilt, pressed(5) || stick(2) > tilt, pressed(0) || pressed(7)];
+      var trigger = pad.buttons[7];
+      var pull = !trigger ? 0 : typeof trigger.value === 'number' ? trigger.value : trigger.pressed ? 1 : 0;
+      var buttons = pressed(14) | pressed(15) << 1 | pressed(4) << 2 | pressed(5) << 3 | pressed(0) << 4;
+      return _saucersPadControls(buttons, stick(0), stick(2), pull || 0, tilt);
     },
 
     // Polled each frame, as browsers only report gamepads when asked: a pad
@@ -89,12 +95,16 @@ mergeInto(LibraryManager.library, {
           'Gamepads are not allowed here: the site showing this page has turned them off. The keys and touch work as usual.';
         return;
       }
+      // A pad gone from the list forgets its tilt.
+      var tilts = {};
       for (var i = 0; i < pads.length; ++i) {
         var pad = pads[i];
         if (!pad || !pad.connected || pad.mapping !== 'standard') continue;
-        var controls = saucersControls.padControls(pad);
-        for (var c = 0; c < held.length; ++c) held[c] = held[c] || controls[c];
+        var controls = saucersControls.padControls(pad, saucersControls.padTilts[pad.index] || 0);
+        tilts[pad.index] = controls >> held.length;
+        for (var c = 0; c < held.length; ++c) held[c] = held[c] || (controls & 1 << c) !== 0;
       }
+      saucersControls.padTilts = tilts;
       for (var c = 0; c < held.length; ++c) {
         if (held[c] === saucersControls.padHeld[c]) continue;
         saucersControls.padHeld[c] = held[c];

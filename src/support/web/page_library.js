@@ -4,9 +4,14 @@
 // the game, so that tests and benchmarks can read the page's pace.
 mergeInto(LibraryManager.library, {
   $saucersPage: {
-    // Renderers that draw on the CPU.
+    // Renderers that draw on the CPU. WebKit calls every renderer "Apple
+    // GPU": on Apple's systems that is their GPU, elsewhere (WebKitGTK, WPE)
+    // it says nothing, and WebGL there may draw on Mesa's llvmpipe in the
+    // page's own process, where smoothed edges made each draw about half as
+    // slow again: taken for software there.
     isSoftware: function (renderer) {
-      return /SwiftShader|llvmpipe|softpipe|swrast|Software|Basic Render/i.test(renderer);
+      return /SwiftShader|llvmpipe|softpipe|swrast|Software|Basic Render/i.test(renderer) ||
+        (renderer === 'Apple GPU' && !/Mac|iPhone|iPad|iPod/.test(navigator.platform));
     },
 
     rendererOf: function (gl) {

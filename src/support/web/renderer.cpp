@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-#include "support/mesh.h"
+#include "support/shapes/mesh.h"
 #include "support/web/fixed_function.h"
 #include "support/web/matrix.h"
 

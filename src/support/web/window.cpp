@@ -2,6 +2,7 @@
 // the screen's pixel ratio, antialiased where that is cheap.
 #include <GL/glut.h>
 
+#include "support/renderer_start.h"
 #include "support/scene.h"
 #include "support/settings.h"
 #include "support/support.h"
@@ -24,6 +25,9 @@ Acceleration probeWebGL() {
 }
 
 }  // namespace
+
+// The browser starts its WebGL as it will: nothing to settle first.
+void prepareRenderer() {}
 
 // Lighting is always per vertex, normalized, with the viewer local, as the
 // desktop sets it up: the browser's GL layer knows no other way.

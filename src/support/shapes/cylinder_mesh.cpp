@@ -1,4 +1,4 @@
-#include "support/mesh.h"
+#include "support/shapes/mesh.h"
 
 #include <cmath>
 
@@ -13,7 +13,7 @@ constexpr int maxVertices = 65536;  // indices are 16-bit
 
 Mesh buildCylinderMesh(double length, double radius, int slices, int stacks) {
     Mesh mesh;
-    const long vertexCount = static_cast<long>(slices) * (stacks + 1) + 2L * (slices + 1);
+    const long vertexCount = 2L * slices + 2L * (slices + 1);
     if (slices < 3 || stacks < 1 || vertexCount > maxVertices || !(length > 0.0) || !(radius > 0.0)) {
         return mesh;
     }
@@ -31,22 +31,20 @@ Mesh buildCylinderMesh(double length, double radius, int slices, int stacks) {
     const float top = static_cast<float>(length / 2);
     mesh.positions.reserve(3 * vertexCount);
     mesh.normals.reserve(3 * vertexCount);
-    mesh.indices.reserve(3 * (2 * slices * stacks + 2 * slices));
+    mesh.indices.reserve(3 * 4 * slices);
 
-    for (int k = 0; k <= stacks; ++k) {
-        const float y = k == stacks ? top : static_cast<float>(-length / 2 + length * k / stacks);
+    // The side's normals are the same all along its length, so stacks would
+    // only add triangles: one band from the bottom rim to the top, whatever
+    // was asked.
+    for (const float y : {bottom, top}) {
         for (int s = 0; s < slices; ++s) {
             addVertex(mesh, rimX[s], y, rimZ[s], unitX[s], 0.0f, unitZ[s]);
         }
     }
-    for (int k = 0; k < stacks; ++k) {
-        const int ring = k * slices;
-        const int next = ring + slices;
-        for (int s = 0; s < slices; ++s) {
-            const int t = (s + 1) % slices;
-            addTriangle(mesh, ring + s, ring + t, next + t);
-            addTriangle(mesh, ring + s, next + t, next + s);
-        }
+    for (int s = 0; s < slices; ++s) {
+        const int t = (s + 1) % slices;
+        addTriangle(mesh, s, t, slices + t);
+        addTriangle(mesh, s, slices + t, slices + s);
     }
     struct Cap {
         float y, normalY;

@@ -1,4 +1,4 @@
-#include "support/mesh.h"
+#include "support/shapes/mesh.h"
 
 namespace support {
 

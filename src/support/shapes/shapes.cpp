@@ -1,4 +1,4 @@
-#include "support/mesh.h"
+#include "support/shapes/mesh.h"
 #include "support/support.h"
 
 namespace support {

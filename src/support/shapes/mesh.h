@@ -21,7 +21,9 @@ struct Mesh {
 
 // A closed cylinder along y, centred on the origin. Vertices are shared along
 // the side, where the normal is smooth, and kept apart on the caps, where it
-// turns sharply. Empty for a shape that cannot be built.
+// turns sharply. The side is one band of the full length however many stacks
+// are asked for: its normals do not change along it. Empty for a shape that
+// cannot be built.
 Mesh buildCylinderMesh(double length, double radius, int slices, int stacks);
 
 // The sphere of freeglut's glutSolidSphere: the same vertices and normals,

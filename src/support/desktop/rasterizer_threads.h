@@ -1,0 +1,19 @@
+// How many rasterizer threads Mesa's software renderer is asked for.
+// Internal to the desktop support layer.
+#pragma once
+
+#include "support/settings.h"
+
+namespace support {
+
+// The LP_NUM_THREADS the game asks for, or 0 to leave llvmpipe its own one
+// thread a CPU: only in software, at a set pace (not SAUCERS_FPS=0), on a
+// machine with more CPUs than that, and never over the player's own setting.
+int rasterizerThreadsFor(const char* setting, int framesPerSecond, Acceleration acceleration, int cpus);
+
+// Sets LP_NUM_THREADS in the environment as rasterizerThreadsFor says, for
+// this process's CPUs and pace; asks `probe` only when the answer hangs on
+// it. Before GLUT starts, since the GL driver reads it then.
+void chooseRasterizerThreads(Acceleration (*probe)());
+
+}  // namespace support
