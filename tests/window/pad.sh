@@ -361,6 +361,8 @@ jitter() {
     keys_from sleep 1
     [ "$TAKEN" -eq 0 ] || fail "$name let go: $TAKEN keys after"
   done
+}
+
 # The game ends within 5 s; its status is returned.
 ends_soon() {
   for _ in $(seq 50); do
