@@ -107,9 +107,8 @@ void notePlace(Display* display, Window window, bool manager) {
 
 }  // namespace
 
-// With a window manager each press asks for the state after it, so that
-// presses faster than it answers are never lost. With none the window is
-// read as it is now: a window manager that exited may have put it back.
+// With no window manager the window is read as it is now: one that exited
+// may have put it back.
 void toggleFullscreen() {
     Display* display = glXGetCurrentDisplay();
     const Window window = glXGetCurrentDrawable();
