@@ -155,3 +155,9 @@ window_drawn() {
   screenshot "$1"
   frame_complete "$1"
 }
+
+# Another build of the game (the Windows one under Wine) can take over the
+# starting and stopping here, so that these tests run against it unchanged.
+if [ -n "${SAUCERS_PLATFORM_LIB:-}" ]; then
+  source "$SAUCERS_PLATFORM_LIB"
+fi

@@ -11,9 +11,18 @@ Module.quit = function (status, exitStatus) {
   ABORT = true;
   if (Module._saucersEnded) Module._saucersEnded();
   document.getElementById('ended').classList.add('shown');
+  document.getElementById('end-news').textContent = 'The game has ended. The New game button starts another game.';
   document.body.classList.add('game-ended');
   throw exitStatus;
 };
+// Enter and Space on one of the page's buttons are that button's: the
+// browser clicks it, and the game, which reads keys from the whole window
+// before anything else, does not take them too. Registered first, this runs
+// before the game's own listener.
+window.addEventListener('keydown', function (event) {
+  if ((event.key === 'Enter' || event.key === ' ') && event.target instanceof HTMLButtonElement) event.stopImmediatePropagation();
+}, true);
+
 // That exit unwinds the key handler that called it with an ExitStatus: how
 // the game ends, not an error.
 window.addEventListener('error', function (event) {
