@@ -1,7 +1,8 @@
 // The game registers its own keyboard and special callbacks; they are kept
 // here so that other controls can press keys too. Every key on its way goes
 // through the player's bindings, by its X name, and F11 is taken out: it
-// toggles fullscreen, which the game knows nothing of.
+// toggles fullscreen, which the game knows nothing of, once a press, however
+// long it is held.
 #include "support/desktop/game_keys.h"
 
 #include <dlfcn.h>
@@ -20,6 +21,7 @@ using SpecialFunction = void (*)(int, int, int);
 
 KeyboardFunction gameKeyboard = nullptr;
 SpecialFunction gameSpecial = nullptr;
+bool fullscreenKeyDown = false;
 
 template <typename Function>
 Function freeglutOwn(const char* name) {
@@ -42,11 +44,20 @@ void bindKeyPressed(support::GlutKey key) {
 void keyboardKey(unsigned char key, int, int) { bindKeyPressed({support::KeyKind::character, key}); }
 
 void specialKey(int key, int, int) {
-    if (key == GLUT_KEY_F11) {
-        support::takePressedKeyName();
-        support::toggleFullscreen();
-    } else {
+    if (key != GLUT_KEY_F11) {
         bindKeyPressed({support::KeyKind::special, key});
+        return;
+    }
+    support::takePressedKeyName();
+    if (!fullscreenKeyDown) {
+        fullscreenKeyDown = true;
+        support::toggleFullscreen();
+    }
+}
+
+void specialKeyUp(int key, int, int) {
+    if (key == GLUT_KEY_F11) {
+        fullscreenKeyDown = false;
     }
 }
 
@@ -75,8 +86,12 @@ extern "C" void glutKeyboardFunc(KeyboardFunction keyboard) {
 
 extern "C" void glutSpecialFunc(SpecialFunction special) {
     static const auto specialFunc = freeglutOwn<void (*)(SpecialFunction)>("glutSpecialFunc");
+    static const auto specialUpFunc = freeglutOwn<void (*)(SpecialFunction)>("glutSpecialUpFunc");
     gameSpecial = special;
     if (specialFunc) {
         specialFunc(specialKey);
+    }
+    if (specialUpFunc) {
+        specialUpFunc(specialKeyUp);
     }
 }

@@ -3,11 +3,15 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <map>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "support/desktop/game_keys.h"
+#include "support/desktop/keyboard_focus.h"
 #include "support/desktop/pad_controls.h"
 #include "support/desktop/player_controls.h"
 
@@ -18,7 +22,6 @@ namespace {
 constexpr float axisFull = 32767.0f;
 
 struct Gamepads {
-    bool started = false;
     std::vector<SDL_GameController*> open;
     std::map<SDL_JoystickID, PadTilt> tilts;
     HeldControls controls;
@@ -27,6 +30,8 @@ struct Gamepads {
 };
 
 Gamepads pads;
+// Set by the starting thread once SDL's start has returned.
+std::atomic<bool> started{false};
 
 double nowMs() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -86,9 +91,9 @@ void openPlugged() {
     }
 }
 
-}  // namespace
-
-void startGamepads() {
+// SDL's start can wait for ever on a session bus that never answers; the
+// thread is then left there, and exit does not wait for it.
+void startSdl() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         return;
@@ -97,22 +102,36 @@ void startGamepads() {
     for (Uint32 type = SDL_JOYAXISMOTION; type < SDL_FINGERDOWN; ++type) {
         SDL_EventState(type, SDL_IGNORE);
     }
-    pads.started = true;
+    started.store(true, std::memory_order_release);
+}
+
+}  // namespace
+
+void startGamepads() {
+    try {
+        std::thread(startSdl).detach();
+    } catch (const std::system_error&) {
+        // No thread: no pads, as where SDL cannot start.
+    }
 }
 
 void readGamepads() {
-    if (!pads.started) {
+    if (!started.load(std::memory_order_acquire)) {
         return;
     }
     SDL_GameControllerUpdate();
     dropUnplugged();
     openPlugged();
+    // While the player types elsewhere the pads hold nothing: what they
+    // held is let go, as when the focus leaves the page.
     PadControls wanted;
     bool start = false;
-    for (SDL_GameController* pad : pads.open) {
-        const PadReading now = reading(pad);
-        addPad(wanted, padControls(now, pads.tilts[idOf(pad)]));
-        start = start || now.start;
+    if (!pads.open.empty() && gameHasKeyboardFocus()) {
+        for (SDL_GameController* pad : pads.open) {
+            const PadReading now = reading(pad);
+            addPad(wanted, padControls(now, pads.tilts[idOf(pad)]));
+            start = start || now.start;
+        }
     }
     if (start && !pads.startHeld) {
         doAction(Action::pause);
