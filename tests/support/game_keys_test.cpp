@@ -1,6 +1,6 @@
 // The keys on their way from freeglut to the game: F11 taken out for
-// fullscreen, once a press however long it is held, every other key handed
-// on, and keys pressed by other controls.
+// fullscreen, once a press however long it is held, the others through the
+// player's bindings (today's, here), and keys pressed by other controls.
 #include <string>
 #include <vector>
 
@@ -46,7 +46,7 @@ protected:
         glutSpecialFunc(gameSpecial);
         ASSERT_NE(freeglutKeys().special, nullptr);
         ASSERT_NE(freeglutKeys().specialUp, nullptr);
-        ASSERT_EQ(freeglutKeys().keyboard, gameKeyboard);
+        ASSERT_NE(freeglutKeys().keyboard, nullptr);
     }
 
     static void type(const std::vector<Event>& events) {
@@ -80,11 +80,11 @@ TEST_F(GameKeys, F11TogglesOncePerPressAndOtherKeysReachTheGame) {
          {{down, GLUT_KEY_F11}, {down, GLUT_KEY_F11}, {up, GLUT_KEY_F11}, {down, GLUT_KEY_F11}},
          2,
          {}},
-        {"other special keys, and their releases, which the game does not take",
+        {"the arrows, and their releases, which the game does not take; F1 and F12, bound to nothing",
          {{down, GLUT_KEY_LEFT}, {up, GLUT_KEY_LEFT}, {down, GLUT_KEY_RIGHT}, {down, GLUT_KEY_F1},
           {down, GLUT_KEY_F12}},
          0,
-         {special(GLUT_KEY_LEFT), special(GLUT_KEY_RIGHT), special(GLUT_KEY_F1), special(GLUT_KEY_F12)}},
+         {special(GLUT_KEY_LEFT), special(GLUT_KEY_RIGHT)}},
         {"the arrows go on while F11 is held",
          {{down, GLUT_KEY_LEFT}, {down, GLUT_KEY_F11}, {down, GLUT_KEY_RIGHT}, {down, GLUT_KEY_F11},
           {up, GLUT_KEY_RIGHT}, {up, GLUT_KEY_F11}, {down, GLUT_KEY_LEFT}},
@@ -104,6 +104,14 @@ TEST_F(GameKeys, F11TogglesOncePerPressAndOtherKeysReachTheGame) {
         EXPECT_EQ(toggles, c.toggles) << c.what;
         EXPECT_EQ(gameSaw, c.gameSaw) << c.what;
     }
+}
+
+// Without an X name noted (no X here), GLUT's character names the key.
+TEST_F(GameKeys, CharactersGoThroughTheBindings) {
+    for (const int key : {int{'a'}, int{'A'}, int{'j'}, int{' '}, int{'d'}, 27}) {
+        freeglutKeys().keyboard(static_cast<unsigned char>(key), 0, 0);
+    }
+    EXPECT_EQ(gameSaw, (std::vector<std::string>{"key a", "key  ", "key d", "key \x1b"}));
 }
 
 TEST_F(GameKeys, OtherControlsPressTheGamesKeys) {
