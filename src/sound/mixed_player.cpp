@@ -31,13 +31,14 @@ struct Player {
     Pool bursts{4, 4, 0};
     Pool phrases{8, 1, 0};
     std::atomic<bool> on{false};
+    std::atomic<bool> muted{false};
     bool started = false;
 };
 
 Player& player = *new Player;
 
 void play(Pool& pool, Clip clip, float pan) {
-    if (!player.on.load(std::memory_order_acquire)) {
+    if (!player.on.load(std::memory_order_acquire) || player.muted.load(std::memory_order_relaxed)) {
         return;
     }
     const std::vector<float>& samples = player.clips[static_cast<int>(clip)];
@@ -78,6 +79,19 @@ void start() {
 }
 
 bool on() { return player.on.load(std::memory_order_acquire); }
+
+// Muting restarts every voice with nothing: what plays stops at once.
+void setMuted(bool muted) {
+    player.muted.store(muted, std::memory_order_relaxed);
+    if (!muted) {
+        return;
+    }
+    for (int voice = 0; voice < mixerVoices; ++voice) {
+        PlayRequest silence;
+        silence.voice = voice;
+        requestPlay(player.mixer.queue, silence);
+    }
+}
 
 void playShot() { play(player.shots, Clip::shot, 0.0f); }
 

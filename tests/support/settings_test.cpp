@@ -96,3 +96,25 @@ TEST(BadSetting, StaysOneShortLineWhateverTheValue) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SpeedSetting, IsFullHalfOrThreeQuarters) {
+    struct Case {
+        const char* setting;
+        int speed;
+        bool malformed;
+    } cases[] = {
+        {nullptr, 100, false}, {"", 100, false},     {"  ", 100, false},   {"100", 100, false},
+        {"75", 75, false},     {" 50 ", 50, false},  {"50%", 50, false},   {"75 %", 75, false},
+        {"60", 100, true},     {"0", 100, true},     {"half", 100, true},  {"-50", 100, true},
+        {"050", 100, true},    {"50%%", 100, true},  {"%", 100, true},     {"7 5", 100, true},
+    };
+    for (const Case& c : cases) {
+        bool malformed = false;
+        EXPECT_EQ(support::speedFrom(c.setting, &malformed), c.speed) << (c.setting ? c.setting : "(unset)");
+        EXPECT_EQ(malformed, c.malformed) << (c.setting ? c.setting : "(unset)");
+    }
+}
+
+}  // namespace

@@ -3,7 +3,7 @@
 // reach the game as the keys that do the same (held_controls.h), pressed
 // when a holder takes them and repeated while held.
 mergeInto(LibraryManager.library, {
-  $saucersControls__deps: ['saucersHoldControl', 'saucersPadControls'],
+  $saucersControls__deps: ['saucersHoldControl', 'saucersPadControls', 'saucersDoAction'],
   $saucersControls: {
     controlCount: 5,
     padHeld: [false, false, false, false, false],
@@ -83,6 +83,9 @@ mergeInto(LibraryManager.library, {
     // page whose site forbids gamepads (a permissions policy, an iframe's
     // allow) is refused with an exception: asked once, and told so.
     padsAllowed: true,
+    // A pad's Start button (9) pauses and resumes, once a press.
+    padStart: false,
+    pauseAction: 5,
     pollGamepads: function () {
       if (!navigator.getGamepads || !saucersControls.padsAllowed) return;
       var held = [false, false, false, false, false];
@@ -97,14 +100,18 @@ mergeInto(LibraryManager.library, {
       }
       // A pad gone from the list forgets its tilt.
       var tilts = {};
+      var start = false;
       for (var i = 0; i < pads.length; ++i) {
         var pad = pads[i];
         if (!pad || !pad.connected || pad.mapping !== 'standard') continue;
         var controls = saucersControls.padControls(pad, saucersControls.padTilts[pad.index] || 0);
         tilts[pad.index] = controls >> held.length;
         for (var c = 0; c < held.length; ++c) held[c] = held[c] || (controls & 1 << c) !== 0;
+        start = start || (!!pad.buttons[9] && pad.buttons[9].pressed);
       }
       saucersControls.padTilts = tilts;
+      if (start && !saucersControls.padStart) _saucersDoAction(saucersControls.pauseAction);
+      saucersControls.padStart = start;
       for (var c = 0; c < held.length; ++c) {
         if (held[c] === saucersControls.padHeld[c]) continue;
         saucersControls.padHeld[c] = held[c];
