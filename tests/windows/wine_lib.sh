@@ -7,10 +7,20 @@ export WINEDEBUG=-all
 # A crash then exits at once instead of opening a dialog nobody answers.
 export WINEDLLOVERRIDES="winedbg.exe=d;mscoree=d;mshtml=d"
 
+# The player's settings folder, %APPDATA%\saucers, is the test's own
+# $WORK/config/saucers, where the window tests write settings.conf.
+_roaming=$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming
+mkdir -p "$_roaming" "$WORK/config"
+rm -rf "$_roaming/saucers"
+ln -s "$WORK/config/saucers" "$_roaming/saucers"
+# As the game names it in its lines.
+SETTINGS_FILE_SHOWN="C:\\users\\$(id -un)\\AppData\\Roaming\\saucers\\settings.conf"
+
 # Wine's processes first, while their X server still runs.
 _wine_cleanup() {
   wineserver -k 2>/dev/null || true
   wineserver -w 2>/dev/null || true
+  rm -f "$_roaming/saucers"
   _cleanup
 }
 trap _wine_cleanup EXIT

@@ -3,6 +3,7 @@
 // up as on Linux.
 #include <GL/glut.h>
 
+#include "support/desktop/player_controls.h"
 #include "support/renderer_start.h"
 #include "support/scene.h"
 #include "support/settings.h"
@@ -56,6 +57,7 @@ WindowRequest placeWindow() {
 void prepareRenderer() {}
 
 void init() {
+    loadPlayerControls();
     WindowRequest request = placeWindow();
     request.multisample = multisamplingWanted(probeAcceleration);
     if (!createGlutWindow(request, windowTitle)) {
