@@ -1,7 +1,9 @@
 // Writes the browser page's pictures for the README: docs/web-page.png, the
 // page on a desktop, and docs/web-phone.png, a phone held sideways, each a
 // moment after the cannon has moved, turned its barrel and fired (in
-// Chromium); and docs/web-engines.png, the canvas at the same moment of the
+// Chromium); docs/web-phone-320x568.png and web-phone-844x390.png, the
+// smallest phone upright and a notched one on its side with the safe area's
+// insets drawn; and docs/web-engines.png, the canvas at the same moment of the
 // same game in Chromium, Firefox and WebKitGTK, side by side.
 //   tests/web/node scripts/web-screenshots.mjs SITE [DOCS]
 // (scripts/web builds SITE; ImageMagick's montage puts the three together.)
@@ -11,6 +13,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { engines, launch, openGame, serveFolder, waitFor } from '../tests/web/browser.mjs';
+import { becomePhone, phones, shotWithInsets } from '../tests/web/phones.mjs';
 
 const [site, docs = new URL('../docs', import.meta.url).pathname] = process.argv.slice(2);
 if (!site) {
@@ -56,6 +59,21 @@ try {
         await (await page.touchStart(at.x, at.y)).end();
       }
     });
+    // The smallest phone upright and a notched one on its side, the safe
+    // area's insets drawn in amber over the page.
+    for (const phone of [phones[0], phones[2]]) {
+      await becomePhone(page, phone);
+      await openGame(page, server.url, 2);
+      await sleep(800);
+      for (const label of ['Move right', 'Barrel right', 'Barrel right', 'Fire']) {
+        const at = await page.centreOf(`button[aria-label="${label}"]`);
+        await (await page.touchStart(at.x, at.y)).end();
+      }
+      await sleep(350);
+      const path = join(docs, `web-phone-${phone.width}x${phone.height}.png`);
+      await shotWithInsets(page, phone, path);
+      console.log(`wrote ${path}`);
+    }
   } finally {
     await page.close();
   }

@@ -3,12 +3,15 @@
 #include "support/allocator.h"
 #include "support/renderer_start.h"
 #include "support/settings.h"
+#include "support/support.h"
 
 int main(int argc, char** argv) {
     support::keepFreedMemoryForReuse();
+    // Before the sound's thread, which reads the environment this may set.
+    support::prepareRenderer();
     if (support::soundWanted()) {
         sound::start();
     }
-    support::prepareRenderer();
+    support::whenMuteChanges(sound::setMuted);
     return runGame(&argc, argv);
 }

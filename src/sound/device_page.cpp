@@ -23,6 +23,26 @@ EM_JS(void, openAtFirstGesture, (), {
     events.forEach(function (type) { window.addEventListener(type, open, true); });
 });
 
+// Once play has begun the browser may still suspend the audio: iOS does for
+// a call, an alarm or another app, and calls it interrupted. Any later key,
+// tap or click resumes it, as does the page coming back into view, which
+// follows a gesture.
+EM_JS(void, resumeAfterInterruptions, (), {
+    var resume = function () {
+        if (ABORT) return;
+        for (var id in AL.contexts) {
+            var audio = AL.contexts[id] && AL.contexts[id].audioCtx;
+            if (audio && audio.state !== 'running' && audio.state !== 'closed') audio.resume().catch(function () {});
+        }
+    };
+    ['keydown', 'pointerdown', 'pointerup', 'touchend', 'click'].forEach(function (type) {
+        window.addEventListener(type, resume, true);
+    });
+    document.addEventListener('visibilitychange', function () {
+        if (!document.hidden) resume();
+    });
+});
+
 }  // namespace
 
 void startDevice() {
@@ -36,6 +56,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void saucersOpenSound() {
     using namespace sound;
     if (openDevice() && prepareDevice()) {
         beginPlaying();
+        resumeAfterInterruptions();
         return;
     }
     closeDevice();

@@ -95,10 +95,10 @@ bool finish() {
     return true;
 }
 
+#if defined(__GLIBC__)
 // A quick exit flushes nothing.
 void finishAtQuickExit() { finish(); }
 
-#if defined(__GLIBC__)
 // on_exit, unlike atexit, gives the status to end with at once.
 void finishAtExit(int status, void*) {
     if (!finish()) {
@@ -121,11 +121,11 @@ void startDevice() {
     }
 #if defined(__GLIBC__)
     on_exit(finishAtExit, nullptr);
+    // A quick exit (the X server lost) closes the device too.
+    std::at_quick_exit(finishAtQuickExit);
 #else
     std::atexit(finishAtExit);
 #endif
-    // A quick exit (the X server lost) closes the device too.
-    std::at_quick_exit(finishAtQuickExit);
 }
 
 }  // namespace sound

@@ -36,6 +36,7 @@ struct Output {
     Pool phrases{{}, 1, 0};
     // Set once the device and every clip are ready, by the opening thread.
     std::atomic<bool> on{false};
+    std::atomic<bool> muted{false};
 };
 
 Output out;
@@ -55,7 +56,7 @@ void loadClip(Clip clip) {
 
 // A device that has gone away keeps taking these calls and plays nothing.
 void play(Pool& pool, Clip clip, float pan) {
-    if (!out.on.load(std::memory_order_acquire)) {
+    if (!out.on.load(std::memory_order_acquire) || out.muted.load(std::memory_order_relaxed)) {
         return;
     }
     const ALuint source = pool.sources[pool.next];
@@ -85,6 +86,7 @@ bool prepareDevice() {
     }
     // Panning by direction only: every source stays one unit from the listener.
     alDistanceModel(AL_NONE);
+    alListenerf(AL_GAIN, out.muted.load() ? 0.0f : 1.0f);
     for (Pool* pool : pools) {
         alGenSources(pool->size, pool->sources);
         for (int i = 0; i < pool->size; ++i) {
@@ -128,6 +130,13 @@ void start() {
 }
 
 bool on() { return out.on.load(std::memory_order_acquire); }
+
+void setMuted(bool muted) {
+    out.muted.store(muted);
+    if (on()) {
+        alListenerf(AL_GAIN, muted ? 0.0f : 1.0f);
+    }
+}
 
 void playShot() { play(out.shots, Clip::shot, 0.0f); }
 

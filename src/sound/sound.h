@@ -13,6 +13,10 @@ namespace sound {
 void start();
 bool on();  // the device and the clips are ready
 
+// Silences everything, what plays now included, and brings it back, with
+// the device left open; may be called before the device is ready.
+void setMuted(bool muted);
+
 // Each starts a source and returns; a no-op with sound off. Nothing here
 // allocates.
 void playShot();

@@ -16,6 +16,7 @@ struct PadReading {
     bool leftShoulder = false;
     bool rightShoulder = false;
     bool south = false;         // the bottom face button, A on most pads
+    bool start = false;         // pauses and resumes, read apart from the controls
     float leftX = 0.0f;         // -1 full left to 1 full right
     float rightX = 0.0f;
     float rightTrigger = 0.0f;  // 0 released to 1 fully in

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include <strings.h>
@@ -116,6 +117,30 @@ bool soundWanted() {
     }
     return choice != Switch::off;
 }
+
+int speedFrom(const char* setting, bool* malformed) {
+    if (malformed) {
+        *malformed = false;
+    }
+    std::string value = trimmedSetting(setting);
+    if (value.empty()) {
+        return fullSpeed;
+    }
+    if (value.back() == '%') {
+        value = trimmedSetting(value.substr(0, value.size() - 1).c_str());
+    }
+    for (const int speed : {fullSpeed, 75, 50}) {
+        if (value == std::to_string(speed)) {
+            return speed;
+        }
+    }
+    if (malformed) {
+        *malformed = true;
+    }
+    return fullSpeed;
+}
+
+std::string shownSettingValue(const std::string& value) { return shownValue(value); }
 
 std::string badSettingLine(const char* variable, const char* value, const char* defaultUsed) {
     return std::string("saucers: ") + variable + "=" + shownValue(trimmedSetting(value)) +

@@ -36,6 +36,16 @@ bool multisamplingWanted(Acceleration (*probe)());
 // SAUCERS_SOUND: on unless switched off. Reports a malformed value.
 bool soundWanted();
 
+// The game's speed as a share of its 60 steps a second: 100, 75 or 50, an
+// optional % after the number. Unset or not understood: 100, and *malformed
+// says which.
+constexpr int fullSpeed = 100;
+int speedFrom(const char* setting, bool* malformed = nullptr);
+
+// A value as the bad-setting line shows it: control characters escaped,
+// cut with "..." past about 40 characters.
+std::string shownSettingValue(const std::string& value);
+
 // The line that tells a player their setting was not understood, e.g.
 // "saucers: SAUCERS_FPS=fast is not understood; using the default, 60".
 // The value is shown trimmed, with control characters escaped, and cut

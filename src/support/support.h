@@ -16,6 +16,10 @@ extern float angleViewY;
 // matrix ready. GLUT must already be initialised.
 void init();
 
+// Called whenever the player mutes or unmutes the sound (with `m`, or the
+// page's button), and at init when the player's settings start it muted.
+void whenMuteChanges(void (*handler)(bool muted));
+
 // Draws `text` literally at (x, y, 0) of the current frame in `color`
 // (red, green, blue) with a GLUT bitmap font, whatever the lighting; the
 // line's top left is at that point. Leaves

@@ -20,4 +20,19 @@ struct WindowPlace {
 // than on a 96-dpi screen; an asked size is kept as asked.
 WindowPlace fitWindow(int screenWidth, int screenHeight, WindowPlace asked, double density = 1.0);
 
+// What a window manager adds around a window: its title bar and borders.
+struct FrameExtents {
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+};
+
+// The same, with the window's frame held to `area` (the part of the screen
+// windows may take, less panels and docks) instead of the window to the
+// screen. The place asked and the place returned are the frame's outer
+// corner, as a window manager reads a window's place; the size is the
+// window's own.
+WindowPlace fitWindow(WindowPlace area, FrameExtents frame, WindowPlace asked, double density = 1.0);
+
 }  // namespace support

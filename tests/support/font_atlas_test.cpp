@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/desktop/font_atlas.h"
+#include "support/font_atlas.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/desktop/renderer_probe.h"
+#include "support/settings.h"
 
 namespace {
 
@@ -40,41 +40,6 @@ TEST(MultisampleSetting, TheOverrideDecidesAndOtherwiseTheRendererDoes) {
         EXPECT_EQ(choice.malformed, c.malformed);
         // Asking the renderer opens a display connection; the override spares it.
         EXPECT_EQ(probes, c.probed ? 1 : 0);
-    }
-}
-
-TEST(RendererHints, SayTheRendererIsSoftwareOnlyWhereMesaCanDoNothingElse) {
-    struct Case {
-        const char* alwaysSoftware;
-        const char* alwaysIndirect;
-        bool dri;
-        bool vendorGlx;
-        Acceleration expected;
-    } cases[] = {
-        {nullptr, nullptr, false, false, Acceleration::software},  // Xvfb, remote X
-        {nullptr, nullptr, true, false, Acceleration::unknown},    // a desktop: ask GLX
-        {"1", nullptr, true, false, Acceleration::software},
-        {"true", nullptr, true, false, Acceleration::software},
-        {"YES", nullptr, true, false, Acceleration::software},
-        {"y", nullptr, true, false, Acceleration::software},
-        {"0", nullptr, true, false, Acceleration::unknown},
-        {"false", nullptr, true, false, Acceleration::unknown},
-        {"", nullptr, true, false, Acceleration::unknown},
-        {"maybe", nullptr, true, false, Acceleration::unknown},
-        {"0", nullptr, false, false, Acceleration::software},
-        // Indirect rendering draws on the server's renderer.
-        {nullptr, "1", false, false, Acceleration::unknown},
-        {"1", "true", true, false, Acceleration::unknown},
-        {nullptr, "0", false, false, Acceleration::software},
-        // A vendor's GLX renders directly without DRI and ignores Mesa's variables.
-        {nullptr, nullptr, false, true, Acceleration::unknown},
-        {"1", nullptr, false, true, Acceleration::unknown},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "LIBGL_ALWAYS_SOFTWARE=" << (c.alwaysSoftware ? c.alwaysSoftware : "(unset)")
-                                        << " LIBGL_ALWAYS_INDIRECT=" << (c.alwaysIndirect ? c.alwaysIndirect : "(unset)")
-                                        << " dri " << c.dri << " vendor GLX " << c.vendorGlx);
-        EXPECT_EQ(support::accelerationFromHints({c.alwaysSoftware, c.alwaysIndirect, c.dri, c.vendorGlx}), c.expected);
     }
 }
 
@@ -127,6 +92,28 @@ TEST(BadSetting, StaysOneShortLineWhateverTheValue) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value.substr(0, 60));
         EXPECT_EQ(support::badSettingLine("SAUCERS_SOUND", c.value.c_str(), "on"), prefix + c.shown + suffix);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SpeedSetting, IsFullHalfOrThreeQuarters) {
+    struct Case {
+        const char* setting;
+        int speed;
+        bool malformed;
+    } cases[] = {
+        {nullptr, 100, false}, {"", 100, false},     {"  ", 100, false},   {"100", 100, false},
+        {"75", 75, false},     {" 50 ", 50, false},  {"50%", 50, false},   {"75 %", 75, false},
+        {"60", 100, true},     {"0", 100, true},     {"half", 100, true},  {"-50", 100, true},
+        {"050", 100, true},    {"50%%", 100, true},  {"%", 100, true},     {"7 5", 100, true},
+    };
+    for (const Case& c : cases) {
+        bool malformed = false;
+        EXPECT_EQ(support::speedFrom(c.setting, &malformed), c.speed) << (c.setting ? c.setting : "(unset)");
+        EXPECT_EQ(malformed, c.malformed) << (c.setting ? c.setting : "(unset)");
     }
 }
 

@@ -156,3 +156,39 @@ TEST(StepHold, AClockThatGoesBackEarnsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StepHold, ASlowerGameStepsItsShareOfSixtyASecondOnAnyDisplay) {
+    const Display displays[] = {{144, 1.5}, {60, 3}, {30, 8}, {20, 4}};
+    for (const int percent : {100, 75, 50}) {
+        for (const Display& d : displays) {
+            StepHold hold;
+            support::setStepSpeed(hold, percent);
+            const std::vector<double> times = frameTimes(d.hertz, d.jitterMs, 10.0);
+            const double wanted = 60.0 * percent / 100.0 * 10.0;
+            EXPECT_NEAR(run(hold, times).steps, wanted, wanted * 0.02) << percent << " % at " << d.hertz << " Hz";
+        }
+    }
+}
+
+// Paused, the page calls no step at all; resumed, it takes up the pace the
+// way a fresh start does, whatever the pause's length.
+TEST(StepHold, ResumedAfterAPauseThePaceGoesOnWithoutABurst) {
+    for (const int percent : {100, 50}) {
+        for (const double pauseMs : {500.0, 5000.0, 600000.0}) {
+            StepHold hold;
+            support::setStepSpeed(hold, percent);
+            const std::vector<double> before = frameTimes(60, 2, 2.0, 0.0);
+            run(hold, before);
+            support::restartSteps(hold);
+            std::vector<double> after = frameTimes(60, 2, 2.0, before.back() + pauseMs);
+            const Frames resumed = run(hold, after);
+            EXPECT_EQ(resumed.perFrame.front(), 1) << percent << " % after " << pauseMs << " ms";
+            EXPECT_LE(resumed.most, 1) << percent << " % after " << pauseMs << " ms";
+            EXPECT_NEAR(resumed.steps, realTimeSteps(after) * percent / 100.0, 2.0);
+        }
+    }
+}
+
+}  // namespace

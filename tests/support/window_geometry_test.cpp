@@ -6,6 +6,7 @@
 
 namespace {
 
+using support::FrameExtents;
 using support::WindowPlace;
 using support::fitWindow;
 
@@ -65,6 +66,76 @@ TEST(WindowGeometry, NeverLeavesTheScreenOrTheProtocolRange) {
                     ASSERT_GE(got.y, 0);
                     ASSERT_LE(got.x + got.width, right);
                     ASSERT_LE(got.y + got.height, bottom);
+                }
+            }
+        }
+    }
+}
+
+struct FramedCase {
+    const char* what;
+    WindowPlace area;
+    FrameExtents frame;
+    WindowPlace asked, expected;
+    double density = 1.0;
+};
+
+// A frame as openbox draws one: 1 px borders, a 20 px title bar above.
+constexpr FrameExtents openboxFrame{1, 1, 20, 1};
+
+const FramedCase framedCases[] = {
+    {"no frame, whole screen: as before", {0, 0, 1280, 1024}, {}, {1000, 900, 640, 320}, {640, 704, 640, 320}},
+    {"oversize: window and frame fill the screen", {0, 0, 1280, 1024}, openboxFrame, {-1, -1, 5000, 3000},
+     {0, 0, 1278, 1003}},
+    {"pushed back by its frame", {0, 0, 1280, 1024}, openboxFrame, {1500, 900, 1000, 500}, {278, 503, 1000, 500}},
+    {"fits with its frame: kept", {0, 0, 1280, 1024}, openboxFrame, {100, 200, 640, 320}, {100, 200, 640, 320}},
+    {"the default held to the room its frame leaves", {0, 0, 1280, 660}, openboxFrame, {-1, -1, 300, 300},
+     {0, 0, 1278, 639}},
+    {"a panel at the top: below it", {0, 30, 1280, 994}, openboxFrame, {-1, -1, 300, 300}, {0, 30, 1278, 640}},
+    {"a panel at the top, oversize", {0, 30, 1280, 994}, openboxFrame, {0, 0, 5000, 5000}, {0, 30, 1278, 973}},
+    {"a panel on the left, a place in it", {48, 0, 1232, 1024}, {}, {10, 10, 400, 200}, {48, 10, 400, 200}},
+    {"a dock at the bottom, pushed up", {0, 0, 1280, 984}, openboxFrame, {0, 900, 400, 200}, {0, 763, 400, 200}},
+    {"a frame wider than the area leaves a pixel", {0, 0, 100, 100}, {80, 80, 80, 80}, {-1, -1, 500, 500},
+     {0, 0, 1, 1}},
+    {"a negative frame counts as none", {0, 0, 1280, 1024}, {-50, -50, -50, -50}, {-1, -1, 5000, 3000},
+     {0, 0, 1280, 1024}},
+    {"an area reported off the protocol's range", {40000, 40000, 1000, 800}, {}, {-1, -1, 300, 300},
+     {31767, 31967, 1000, 640}},
+    {"extreme ints", {0, 0, 1280, 1024}, openboxFrame, {-2147483647 - 1, 2147483647, 2147483647, 2147483647},
+     {0, 0, 1278, 1003}},
+    {"a dense screen: the default grows as far as the frame leaves room", {0, 0, 2560, 1440}, openboxFrame,
+     {-1, -1, 300, 300}, {0, 0, 2558, 1279}, 2.0},
+};
+
+TEST(WindowGeometry, HoldsTheFrameToTheWorkArea) {
+    for (const FramedCase& c : framedCases) {
+        const WindowPlace got = fitWindow(c.area, c.frame, c.asked, c.density);
+        EXPECT_EQ(got.x, c.expected.x) << c.what;
+        EXPECT_EQ(got.y, c.expected.y) << c.what;
+        EXPECT_EQ(got.width, c.expected.width) << c.what;
+        EXPECT_EQ(got.height, c.expected.height) << c.what;
+    }
+}
+
+// Whatever is asked, the window and its frame lie in the area.
+TEST(WindowGeometry, NeverPutsTheFrameOutsideTheArea) {
+    const int values[] = {-2147483647 - 1, -70000, -1, 0, 1, 299, 300, 1279, 32767, 2147483647};
+    const WindowPlace areas[] = {{0, 0, 1280, 1024}, {0, 30, 1280, 994}, {100, 0, 300, 200}, {48, 24, 640, 480}};
+    const FrameExtents frames[] = {{}, openboxFrame, {5, 7, 30, 5}};
+    for (const WindowPlace& area : areas) {
+        for (const FrameExtents& frame : frames) {
+            for (int x : values) {
+                for (int size : values) {
+                    const WindowPlace got = fitWindow(area, frame, {x, x, size, size / 2});
+                    SCOPED_TRACE(::testing::Message() << x << " " << size << " in " << area.x << "," << area.y << " "
+                                                      << area.width << "x" << area.height << ", frame top "
+                                                      << frame.top);
+                    ASSERT_GE(got.width, 1);
+                    ASSERT_GE(got.height, 1);
+                    ASSERT_GE(got.x, area.x);
+                    ASSERT_GE(got.y, area.y);
+                    ASSERT_LE(got.x + frame.left + got.width + frame.right, area.x + area.width);
+                    ASSERT_LE(got.y + frame.top + got.height + frame.bottom, area.y + area.height);
                 }
             }
         }

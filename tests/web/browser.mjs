@@ -413,7 +413,7 @@ class Page {
   }
 }
 
-const puppeteerKeys = { space: ' ', Left: 'ArrowLeft', Right: 'ArrowRight', Escape: 'Escape' };
+const puppeteerKeys = { space: ' ', Left: 'ArrowLeft', Right: 'ArrowRight', Escape: 'Escape', Enter: 'Enter', Tab: 'Tab' };
 
 // Chromium and Firefox, through puppeteer-core.
 class PuppeteerPage extends Page {
@@ -569,7 +569,7 @@ class PuppeteerPage extends Page {
   }
 }
 
-const webdriverKeys = { space: ' ', Left: Key.ARROW_LEFT, Right: Key.ARROW_RIGHT, Escape: Key.ESCAPE };
+const webdriverKeys = { space: ' ', Left: Key.ARROW_LEFT, Right: Key.ARROW_RIGHT, Escape: Key.ESCAPE, Enter: Key.ENTER, Tab: Key.TAB };
 const webdriverButtons = { left: Button.LEFT, right: Button.RIGHT };
 
 // WebKitGTK's MiniBrowser through WebKitWebDriver.

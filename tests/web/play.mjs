@@ -7,7 +7,9 @@
 //       first.png: the first frame, with the page held there.
 //   node play.mjs SITE OUT sound
 //       no screenshots: the page's audio waits for the first key, space
-//       then plays sounds, and with ?sound=0 there is no audio at all.
+//       then plays sounds; suspended after that, the next key resumes it,
+//       as does the page shown again after it was hidden; with ?sound=0
+//       there is no audio at all.
 //   node play.mjs SITE OUT keys
 //       start.png; upper-A.png after A with Shift and with Caps Lock, and
 //       upper-D.png after D alike;
@@ -43,7 +45,9 @@
 //       fullscreen.png of the screen.
 //   node play.mjs SITE OUT lost-game
 //       the game left alone until the fleet lands: the page offers a New
-//       game under the end message; lost.png.
+//       game under the end message, its live region says so, and on a
+//       touch screen (Chromium's phone) a line beside the field says how to
+//       start again; lost.png.
 //   node play.mjs SITE OUT new-game
 //       start.png, the second frame of the page; then play, Escape, and the
 //       page's New game button: fresh.png, the second frame of the new game.
@@ -178,6 +182,7 @@ async function sound(page, server) {
   // Firefox opens its audio only on a sound device, and this machine has none.
   const unheard = page.engine === 'firefox' && after.states.length > 0 && after.states.every((state) => state === 'suspended');
   if (!unheard && !after.states.includes('running')) throw new Error(`audio ${after.states.join(', ') || 'absent'} after a key`);
+  if (!unheard) await resumedAfterSuspend(page);
 
   await openGame(page, `${server.url}?sound=0`, 2);
   await page.key('space');
@@ -186,6 +191,31 @@ async function sound(page, server) {
   if (off.states.length > 0 || off.started > 0) throw new Error(`?sound=0: ${off.states.length} audio contexts, ${off.started} sounds`);
   console.log('?sound=0: no audio context, no sound');
   if (unheard) throw new Skip('all the above checked, but not that the audio runs: Firefox keeps it suspended with no sound device');
+}
+
+// The audio suspended after play began, as iOS does for a call or another
+// app: the next key resumes it, and so does the page coming back into view.
+async function resumedAfterSuspend(page) {
+  const states = () => page.evaluate('audioContexts.map((c) => c.state).join()');
+  const suspend = async () => {
+    await page.evaluate('Promise.all(audioContexts.map((c) => c.suspend()))');
+    await sleep(1500);
+    const now = await states();
+    if (/running/.test(now)) throw new Error(`the audio (${now}) resumed by itself, with no gesture`);
+  };
+  await suspend();
+  await page.key('d');
+  await waitFor('the audio resumed by a key', async () => !/suspended/.test(await states()), 10);
+  console.log(`sound: suspended after play, running again after the next key (${await states()})`);
+  if (page.engine !== 'chromium') return;
+  await suspend();
+  const other = await page.browser.newPage();
+  await other.bringToFront();
+  await waitFor('the page hidden', () => page.evaluate('document.hidden'));
+  await other.close();
+  await page.page.bringToFront();
+  await waitFor('the audio resumed as the page shows again', async () => !/suspended/.test(await states()), 10);
+  console.log(`sound: suspended, hidden and shown again: running (${await states()})`);
 }
 
 const hold = (page, held) => page.evaluate(`Module.stepsHeld = ${held}`);
@@ -285,8 +315,9 @@ async function pixelRatio(page, server) {
       page.console.push(...plain.console);
     }
   }
-  // The score stands in the same place at every ratio, and twice as far and
-  // as large on the canvas twice as wide.
+  // The score stands in the same place at every ratio, and twice as far on
+  // the canvas twice as wide; as large beside the scene at 1280 as the
+  // desktop's 24 px, at 640 it is held at the page's 16 px words.
   const near = (a, b, pixels = 1) => a.every((v, i) => Math.abs(v - b[i]) <= pixels);
   for (const key of Object.keys(seen)) {
     const [width, ratio] = key.split('@');
@@ -295,9 +326,11 @@ async function pixelRatio(page, server) {
   // The browser rounds the font's ascent and descent to whole pixels at
   // each size: a pixel at 640 is two doubled.
   const doubled = seen['640@1'].map((v) => 2 * v);
-  if (!near(seen['1280@1'].slice(0, 2), doubled.slice(0, 2), 2) || Math.abs(seen['1280@1'][3] - doubled[3]) > 2) {
+  if (!near(seen['1280@1'].slice(0, 2), doubled.slice(0, 2), 2)) {
     throw new Error(`the score at 1280 px (${seen['1280@1']}) is not where it is at 640 px, doubled (${doubled})`);
   }
+  const held = (seen['1280@1'][3] * 16) / 24;
+  if (Math.abs(seen['640@1'][3] - held) > 2) throw new Error(`the score at 640 px is ${seen['640@1'][3]} px high, not ${held.toFixed(1)} (16 px)`);
 }
 
 async function noWebGL(page, server) {
@@ -564,14 +597,27 @@ async function fullscreen(page, server) {
 }
 
 // Left alone, the fleet lands after some 4,600 steps, 77 s at 60 a second.
+// Chromium plays it as a phone on its side: beside the field a line says
+// how to start again, which a screen without touch does not need.
 async function lostGame(page, server) {
+  const phone = page.engine === 'chromium';
+  if (phone) await page.setViewport({ width: 844, height: 390, ratio: 2, mobile: true, touch: true });
   await openGame(page, server.url, 2);
   const text = () => page.evaluate("document.getElementById('hud').textContent");
   await waitFor('the game to be lost', async () => (await text()) === 'You lost. Press ESC to exit', 500);
   const button = await page.evaluate("getComputedStyle(document.getElementById('new-game')).display");
   if (button === 'none') throw new Error('no New game once the game was lost');
+  const end = await page.evaluate(`(() => { const line = document.getElementById('touch-again'); const r = line.getBoundingClientRect();
+    const c = Module.canvas.getBoundingClientRect();
+    return { news: document.getElementById('end-news').textContent, line: line.textContent, shown: r.width > 0,
+      inView: r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight,
+      onField: r.left < c.right && r.right > c.left && r.top < c.bottom && r.bottom > c.top }; })()`);
+  if (!/^You lost\./.test(end.news) || !/New game/.test(end.news)) throw new Error(`the end's live region reads "${end.news}"`);
+  if (end.shown !== phone) throw new Error(`the line for touch screens is ${end.shown ? 'shown' : 'not shown'}`);
+  if (phone && (!/New game/.test(end.line) || !end.inView || end.onField)) throw new Error(`the line for touch screens: ${JSON.stringify(end)}`);
   await page.screenshotPage(join(out, 'lost.png'));
-  console.log(`lost game: "${await text()}" and a New game button after ${(await counts(page)).steps} steps`);
+  console.log(`lost game: "${await text()}" and a New game button after ${(await counts(page)).steps} steps; a screen reader hears "${end.news}"` +
+    `${phone ? `; beside the field: "${end.line}"` : ''}`);
 }
 
 // The page's first two frames, held: the start picture, the same for every

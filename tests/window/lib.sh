@@ -66,7 +66,7 @@ xvfb_start() {
 }
 
 game_start() {
-  env SAUCERS_FPS=0 "$@" "$SAUCERS_BIN" "${GAME_ARGS[@]}" >"$WORK/game.out" 2>&1 &
+  env SAUCERS_FPS=0 XDG_CONFIG_HOME="$WORK/config" "$@" "$SAUCERS_BIN" "${GAME_ARGS[@]}" >"$WORK/game.out" 2>&1 &
   GAME_PID=$!
   WID=$(timeout 15 xdotool search --sync --pid "$GAME_PID" 2>/dev/null | head -n1) || true
   [ -n "$WID" ] || fail "no window for process $GAME_PID: $(cat "$WORK/game.out")"
@@ -107,7 +107,7 @@ game_thaw() { kill -CONT "$GAME_PID"; }
 # Unpaced, the fleet moves too fast to wait for a fixed time: the window is
 # looked for at once and the game frozen before its first frame is drawn.
 game_launch() {
-  env SAUCERS_FPS=0 "$@" "$SAUCERS_BIN" "${GAME_ARGS[@]}" >"$WORK/game.out" 2>&1 &
+  env SAUCERS_FPS=0 XDG_CONFIG_HOME="$WORK/config" "$@" "$SAUCERS_BIN" "${GAME_ARGS[@]}" >"$WORK/game.out" 2>&1 &
   GAME_PID=$!
   for _ in $(seq 1000); do
     WID=$(xdotool search --pid "$GAME_PID" 2>/dev/null | head -n1) || true
@@ -155,3 +155,9 @@ window_drawn() {
   screenshot "$1"
   frame_complete "$1"
 }
+
+# Another build of the game (the Windows one under Wine) can take over the
+# starting and stopping here, so that these tests run against it unchanged.
+if [ -n "${SAUCERS_PLATFORM_LIB:-}" ]; then
+  source "$SAUCERS_PLATFORM_LIB"
+fi

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Gamepads in the real game, made of SDL's virtual joysticks by the
 # preloaded virtual_pad ($1 says what is checked):
-#   table     each input once: the key it stands for, once, or nothing
+#   table     each input once: the key it stands for, once, or nothing;
+#             Start pauses and resumes
 #   repeat    a held d-pad and a held stick repeat at a held key's pace,
 #             late allowed, never early
 #   plug      no pad and nothing said; a pad plugged in during play works
@@ -12,21 +13,31 @@
 #   jitter    a stick and a trigger resting near half way, their noise
 #             crossing it at every reading: one press, then a held key's
 #             repeats, never a press per crossing
+#   silent_bus  a session bus that accepts and never answers, which SDL's
+#             start waits on for ever: the window comes, the keyboard
+#             plays, Escape and a lost X server end the game at once
+#   frozen_bus  a bus daemon stopped, then let go on: the same until it
+#             answers, and then the pads join
+#   focus     another window has the keyboard focus: the pads do nothing,
+#             and what they held is let go when the focus leaves
 # Keys are counted by virtual_pad: the keyboard callback's calls between
 # two readings of the pads.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-mode=${1:?usage: pad.sh table|repeat|plug|no_sdl|jitter}
+mode=${1:?usage: pad.sh table|repeat|plug|no_sdl|jitter|silent_bus|frozen_bus|focus}
 source "$here/lib.sh"
 : "${SAUCERS_VIRTUAL_PAD:?SAUCERS_VIRTUAL_PAD must name the virtual pad library}"
+
+HELPER_PIDS=()
+trap 'for p in "${HELPER_PIDS[@]}"; do kill -CONT "$p" 2>/dev/null || true; kill "$p" 2>/dev/null || true; done; _cleanup' EXIT
 
 shot=$WORK/shot.ppm
 answers=0
 ANSWER=()
 
-# Sends a command to virtual_pad and waits for its answer, which must be
-# ok; sets ANSWER to its words: ok MS READS KEYS [PAD].
-pad() {
+# Sends a command to virtual_pad and waits for its answer; sets ANSWER to
+# its words: ok|error MS READS KEYS [PAD].
+pad_answer() {
   echo "$*" >"$WORK/pad.in"
   answers=$((answers + 1))
   for _ in $(seq 1500); do
@@ -34,6 +45,11 @@ pad() {
     sleep 0.01
   done
   read -r -a ANSWER < <(sed -n "${answers}p" "$WORK/pad.out")
+}
+
+# The same, and the answer must be ok.
+pad() {
+  pad_answer "$@"
   [ "${ANSWER[0]:-}" = ok ] || fail "pad $*: ${ANSWER[*]:-no answer}"
 }
 
@@ -105,8 +121,9 @@ still_cannon() {
 same_cannon() { [ "$(probe diff "$1" "$2" $(cannon_region))" -eq 0 ]; }
 
 start_game() {
-  mkfifo "$WORK/pad.in"
+  [ -p "$WORK/pad.in" ] || mkfifo "$WORK/pad.in"
   : >"$WORK/pad.out"
+  answers=0
   # At 20 frames a second the fleet stays far above the cannon for minutes.
   game_start SAUCERS_FPS=20 SAUCERS_SOUND=0 ASAN_OPTIONS=verify_asan_link_order=0 \
     LD_PRELOAD="$SAUCERS_VIRTUAL_PAD" SAUCERS_PAD_COMMANDS="$WORK/pad.in" SAUCERS_PAD_ANSWERS="$WORK/pad.out" "$@"
@@ -138,6 +155,10 @@ some_red() {
 }
 no_red() { ! some_red "$1"; }
 
+# The notes over the field are yellow.
+noted() { screenshot "$1" && [ "$(probe count yellow "$1")" -gt 20 ]; }
+not_noted() { screenshot "$1" && [ "$(probe count yellow "$1")" -eq 0 ]; }
+
 tap_five_times() {
   for _ in 1 2 3 4 5; do tap 0 "$@"; done
 }
@@ -151,7 +172,7 @@ table() {
     "axis leftx -32768:move -1" "axis leftx 32767:move 1" "axis leftx 12000:move 0" "axis lefty 32767:move 0"
     "button leftshoulder:barrel Left" "button rightshoulder:barrel Right"
     "axis rightx -32768:barrel Left" "axis rightx 32767:barrel Right" "axis righty -32768:nothing"
-    "button b:nothing" "button start:nothing" "axis lefttrigger 32767:nothing" "axis righttrigger -16000:nothing"
+    "button b:nothing" "button start:pause" "axis lefttrigger 32767:nothing" "axis righttrigger -16000:nothing"
     "button a:fire" "axis righttrigger 32767:fire"
   )
   local row input effect before
@@ -192,6 +213,13 @@ table() {
         keys_from tap 0 "${input[@]}"
         [ "$TAKEN" -eq 1 ] || fail "${row%%:*}: $TAKEN keys"
         wait_for some_red "$WORK/fired.ppm" || fail "${row%%:*}: no shot"
+        ;;
+      pause)
+        # Start holds the game, "Paused" over it, and Start again lets it go.
+        tap 0 "${input[@]}"
+        wait_for noted "$WORK/paused.ppm" || fail "${row%%:*}: no Paused on the field"
+        tap 0 "${input[@]}"
+        wait_for not_noted "$WORK/resumed.ppm" || fail "${row%%:*} again: still paused"
         ;;
       nothing)
         still_cannon "$WORK/start.ppm"
@@ -347,8 +375,135 @@ jitter() {
   done
 }
 
+# The game ends within 5 s; its status is returned.
+ends_soon() {
+  for _ in $(seq 50); do
+    kill -0 "$GAME_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$GAME_PID" 2>/dev/null && fail "$1: the game still runs 5 s later"
+  local status=0
+  game_wait || status=$?
+  return "$status"
+}
+
+# SDL's start is still waiting: the virtual pads are not there yet.
+sdl_still_starting() {
+  pad_answer button 0 dpright 1
+  [ "${ANSWER[0]:-}" = error ] || fail "SDL's start returned while the bus was $1"
+}
+
+keyboard_plays() {
+  local before
+  before=$(cannon_x2)
+  game_keys d
+  wait_for moved_by 1 "$before" || fail "d with the bus $1: the cannon moved $((moved / 2)) pixels"
+}
+
+bus_waits() {
+  until [ -S "$WORK/bus" ]; do
+    kill -0 "${HELPER_PIDS[-1]}" 2>/dev/null || fail "no bus: $(cat "$WORK/bus.log")"
+    sleep 0.05
+  done
+  export DBUS_SESSION_BUS_ADDRESS=unix:path=$WORK/bus
+}
+
+silent_bus() {
+  "${SAUCERS_SILENT_BUS:?SAUCERS_SILENT_BUS must name the silent bus}" "$WORK/bus" >"$WORK/bus.log" 2>&1 &
+  HELPER_PIDS+=($!)
+  bus_waits
+  local quiet=ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0 status=0
+  start_game SAUCERS_PADS=1 "$quiet"
+  echo "silent bus: the window came"
+  sdl_still_starting silent
+  keyboard_plays silent
+  game_keys Escape || true
+  ends_soon Escape || status=$?
+  [ "$status" -eq 0 ] || fail "Escape with SDL still starting: status $status: $(cat "$WORK/game.out")"
+  [ ! -s "$WORK/game.out" ] || fail "Escape: the game said: $(cat "$WORK/game.out")"
+  echo "silent bus: the keyboard plays, Escape ends the game at once"
+
+  start_game SAUCERS_PADS=1 "$quiet"
+  sdl_still_starting silent
+  kill "$XVFB_PID"
+  wait "$XVFB_PID" 2>/dev/null || true
+  XVFB_PID=
+  status=0
+  ends_soon "the X server lost" || status=$?
+  [ "$status" -eq 1 ] || fail "the X server lost with SDL still starting: status $status"
+  [ "$(wc -l <"$WORK/game.out")" -eq 1 ] && grep -q "lost the connection to the X server" "$WORK/game.out" ||
+    fail "the X server lost: the game said: $(cat "$WORK/game.out")"
+  echo "silent bus: a lost X server ends the game at once, in one line"
+}
+
+frozen_bus() {
+  dbus-daemon --session --nofork --nopidfile --address="unix:path=$WORK/bus" >"$WORK/bus.log" 2>&1 &
+  HELPER_PIDS+=($!)
+  bus_waits
+  kill -STOP "${HELPER_PIDS[-1]}"
+  start_game SAUCERS_PADS=1
+  sdl_still_starting frozen
+  keyboard_plays frozen
+  echo "frozen bus: the window came, the keyboard plays"
+  kill -CONT "${HELPER_PIDS[-1]}"
+  pad reads 2
+  local before
+  before=$(cannon_x2)
+  keys_from tap 0 button dpright
+  [ "$TAKEN" -eq 1 ] || fail "a pad once the bus answered: $TAKEN keys"
+  expect_moved 1 "$before" "a pad once the bus answered"
+  echo "frozen bus let go on: the pads joined"
+}
+
+focus_to() {
+  xdotool windowfocus --sync "$1" 2>/dev/null || true
+  [ "$(xdotool getwindowfocus)" = "$1" ] || fail "the focus did not go to window $1"
+}
+
+hold_while_focus_leaves() {
+  press 0 button dpleft
+  pad reads 2
+  focus_to "$other"
+  sleep 1.5
+}
+
+focus() {
+  start_game SAUCERS_PADS=1
+  xmessage -geometry +0+700 -title "typing elsewhere" "Typing elsewhere" >/dev/null 2>&1 &
+  HELPER_PIDS+=($!)
+  other=$(timeout 15 xdotool search --sync --onlyvisible --name '^typing elsewhere$' 2>/dev/null | head -n1) || true
+  [ -n "$other" ] || fail "no xmessage window"
+  focus_to "$other"
+  local before
+  before=$(cannon_x2)
+  keys_from tap 0 button dpright
+  [ "$TAKEN" -eq 0 ] || fail "a pad with another window focused: $TAKEN keys"
+  expect_moved 0 "$before" "a pad with another window focused"
+  wait_for no_red "$WORK/unfired.ppm" || fail "shots stay in the window"
+  keys_from tap 0 button a
+  [ "$TAKEN" -eq 0 ] || fail "fire with another window focused: $TAKEN keys"
+  no_red "$WORK/unfired.ppm" || fail "fire with another window focused: a shot"
+  echo "another window focused: the pad does nothing"
+
+  focus_to "$WID"
+  before=$(cannon_x2)
+  keys_from tap 0 button dpright
+  [ "$TAKEN" -eq 1 ] || fail "a pad with the focus back: $TAKEN keys"
+  expect_moved 1 "$before" "a pad with the focus back"
+  echo "the focus back: the pad plays"
+
+  keys_from hold_while_focus_leaves
+  [ "$TAKEN" -eq 1 ] || fail "held while the focus left: $TAKEN keys, not the press alone"
+  let_go 0 button dpleft
+  pad reads 2
+  focus_to "$WID"
+  keys_from sleep 1
+  [ "$TAKEN" -eq 0 ] || fail "$TAKEN keys with the pad let go and the focus back"
+  echo "held while the focus left: let go"
+}
+
 xvfb_start
 case $mode in
-  table | repeat | plug | no_sdl | jitter) "$mode" ;;
+  table | repeat | plug | no_sdl | jitter | silent_bus | frozen_bus | focus) "$mode" ;;
   *) fail "unknown mode $mode" ;;
 esac

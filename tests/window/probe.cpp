@@ -13,7 +13,7 @@
 //                                         and white, the pixels take
 //
 // REGION is X0 Y0 X1 Y1 in window pixels, ends excluded; the default is the
-// whole image. CLASS is green, white, red, lit (anything not black) or
+// whole image. CLASS is green, white, red, yellow, lit (anything not black) or
 // inked (at least half bright: a smoothed glyph's edge as far as it is at
 // least half covered).
 #include <algorithm>
@@ -56,7 +56,7 @@ PpmImage load(const std::string& path) {
 
 // Thresholds fit the game's lit materials: saturated green saucer bodies,
 // the pure white text and near-white turret, barrel and dome highlights,
-// and the red shots.
+// the red shots, and the yellow notes over the field.
 bool isClass(const std::string& name, Pixel p) {
     if (name == "green") {
         return p.g >= 80 && p.g > 2 * p.r && p.g > 2 * p.b;
@@ -66,6 +66,9 @@ bool isClass(const std::string& name, Pixel p) {
     }
     if (name == "red") {
         return p.r >= 120 && p.r > 2 * p.g && p.r > 2 * p.b;
+    }
+    if (name == "yellow") {
+        return p.r >= 200 && p.g >= 150 && p.b <= 120 && p.r > p.g;
     }
     if (name == "lit") {
         return std::max({p.r, p.g, p.b}) > 16;

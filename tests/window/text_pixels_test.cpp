@@ -13,8 +13,8 @@
 #include <GL/freeglut.h>
 #include <gtest/gtest.h>
 
-#include "support/desktop/font_atlas.h"
-#include "support/desktop/font_text.h"
+#include "support/font_atlas.h"
+#include "support/font_text.h"
 #include "support/scene.h"
 #include "support/support.h"
 

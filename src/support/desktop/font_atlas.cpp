@@ -1,4 +1,4 @@
-#include "support/desktop/font_atlas.h"
+#include "support/font_atlas.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -17,9 +17,6 @@ namespace {
 const char* const timesMetricFamilies[] = {
     "Nimbus Roman", "Liberation Serif", "Nimbus Roman No9 L", "TeX Gyre Termes", "Tinos", "Times New Roman",
 };
-// Space between glyphs in the atlas, so that no neighbour's pixel shows.
-constexpr int glyphGap = 1;
-
 struct LineFont {
     bool tried = false;
     FT_Library library = nullptr;
@@ -118,49 +115,8 @@ bool openLineFont() {
     return false;
 }
 
-struct Rendered {
-    AtlasGlyph glyph;
-    std::vector<unsigned char> pixels;
-};
-
-// Rows of glyphs in a square-ish image, each row as tall as its tallest.
-void pack(const std::vector<Rendered>& rendered, FontAtlas& atlas) {
-    long area = 0;
-    int widest = 1;
-    for (const Rendered& r : rendered) {
-        area += static_cast<long>(r.glyph.width + glyphGap) * (r.glyph.height + glyphGap);
-        widest = std::max(widest, r.glyph.width + glyphGap);
-    }
-    atlas.width = std::max(widest, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(area)) * 1.25)));
-    int x = 0;
-    int y = 0;
-    int rowHeight = 0;
-    for (std::size_t i = 0; i < rendered.size(); ++i) {
-        AtlasGlyph& glyph = atlas.glyphs[i];
-        glyph = rendered[i].glyph;
-        if (x + glyph.width + glyphGap > atlas.width) {
-            x = 0;
-            y += rowHeight;
-            rowHeight = 0;
-        }
-        glyph.x = x;
-        glyph.y = y;
-        x += glyph.width + glyphGap;
-        rowHeight = std::max(rowHeight, glyph.height + glyphGap);
-    }
-    atlas.height = std::max(1, y + rowHeight);
-    atlas.coverage.assign(static_cast<std::size_t>(atlas.width) * atlas.height, 0);
-    for (std::size_t i = 0; i < rendered.size(); ++i) {
-        const AtlasGlyph& glyph = atlas.glyphs[i];
-        for (int row = 0; row < glyph.height; ++row) {
-            std::copy_n(rendered[i].pixels.begin() + static_cast<long>(row) * glyph.width, glyph.width,
-                        atlas.coverage.begin() + static_cast<long>(glyph.y + row) * atlas.width + glyph.x);
-        }
-    }
-}
-
-Rendered render(FT_Face face, int c) {
-    Rendered r;
+RenderedGlyph render(FT_Face face, int c) {
+    RenderedGlyph r;
     if (FT_Load_Char(face, static_cast<FT_ULong>(c), FT_LOAD_RENDER) != 0) {
         return r;
     }
@@ -192,12 +148,12 @@ bool rasteriseLineFont(int digitHeight, FontAtlas& atlas) {
     if (FT_Set_Char_Size(lineFont.face, 0, static_cast<FT_F26Dot6>(std::lround(emPixels * 64.0)), 72, 72) != 0) {
         return false;
     }
-    std::vector<Rendered> rendered;
+    std::vector<RenderedGlyph> rendered;
     rendered.reserve(atlasCharCount);
     for (int c = firstAtlasChar; c <= lastAtlasChar; ++c) {
         rendered.push_back(render(lineFont.face, c));
     }
-    pack(rendered, atlas);
+    packAtlas(rendered, atlas);
     return true;
 }
 

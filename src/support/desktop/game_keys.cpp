@@ -1,6 +1,8 @@
 // The game registers its own keyboard and special callbacks; they are kept
-// here so that other controls can press keys too, and F11 is taken out on
-// the way: it toggles fullscreen, which the game knows nothing of.
+// here so that other controls can press keys too. Every key on its way goes
+// through the player's bindings, by its X name, and F11 is taken out: it
+// toggles fullscreen, which the game knows nothing of, once a press, however
+// long it is held.
 #include "support/desktop/game_keys.h"
 
 #include <dlfcn.h>
@@ -8,6 +10,9 @@
 #include <GL/glut.h>
 
 #include "support/desktop/fullscreen.h"
+#include "support/desktop/key_events.h"
+#include "support/desktop/player_controls.h"
+#include "support/key_names.h"
 
 namespace {
 
@@ -16,17 +21,43 @@ using SpecialFunction = void (*)(int, int, int);
 
 KeyboardFunction gameKeyboard = nullptr;
 SpecialFunction gameSpecial = nullptr;
+bool fullscreenKeyDown = false;
 
 template <typename Function>
 Function freeglutOwn(const char* name) {
     return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
 
-void specialKey(int key, int x, int y) {
-    if (key == GLUT_KEY_F11) {
+// Where no X name was noted, GLUT's code names the key.
+void bindKeyPressed(support::GlutKey key) {
+    std::string name = support::takePressedKeyName();
+    if (name.empty()) {
+        const char* known = support::keyNameForGlutKey(key);
+        if (!known) {
+            return;
+        }
+        name = known;
+    }
+    support::pressNamedKey(name);
+}
+
+void keyboardKey(unsigned char key, int, int) { bindKeyPressed({support::KeyKind::character, key}); }
+
+void specialKey(int key, int, int) {
+    if (key != GLUT_KEY_F11) {
+        bindKeyPressed({support::KeyKind::special, key});
+        return;
+    }
+    support::takePressedKeyName();
+    if (!fullscreenKeyDown) {
+        fullscreenKeyDown = true;
         support::toggleFullscreen();
-    } else if (gameSpecial) {
-        gameSpecial(key, x, y);
+    }
+}
+
+void specialKeyUp(int key, int, int) {
+    if (key == GLUT_KEY_F11) {
+        fullscreenKeyDown = false;
     }
 }
 
@@ -49,14 +80,18 @@ extern "C" void glutKeyboardFunc(KeyboardFunction keyboard) {
     static const auto keyboardFunc = freeglutOwn<void (*)(KeyboardFunction)>("glutKeyboardFunc");
     gameKeyboard = keyboard;
     if (keyboardFunc) {
-        keyboardFunc(keyboard);
+        keyboardFunc(keyboardKey);
     }
 }
 
 extern "C" void glutSpecialFunc(SpecialFunction special) {
     static const auto specialFunc = freeglutOwn<void (*)(SpecialFunction)>("glutSpecialFunc");
+    static const auto specialUpFunc = freeglutOwn<void (*)(SpecialFunction)>("glutSpecialUpFunc");
     gameSpecial = special;
     if (specialFunc) {
         specialFunc(specialKey);
+    }
+    if (specialUpFunc) {
+        specialUpFunc(specialKeyUp);
     }
 }

@@ -3,12 +3,17 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <map>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "support/desktop/game_keys.h"
+#include "support/desktop/keyboard_focus.h"
 #include "support/desktop/pad_controls.h"
+#include "support/desktop/player_controls.h"
 
 namespace support {
 
@@ -17,14 +22,16 @@ namespace {
 constexpr float axisFull = 32767.0f;
 
 struct Gamepads {
-    bool started = false;
     std::vector<SDL_GameController*> open;
     std::map<SDL_JoystickID, PadTilt> tilts;
     HeldControls controls;
     PadControls held;
+    bool startHeld = false;
 };
 
 Gamepads pads;
+// Set by the starting thread once SDL's start has returned.
+std::atomic<bool> started{false};
 
 double nowMs() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -45,6 +52,7 @@ PadReading reading(SDL_GameController* pad) {
     r.leftShoulder = button(pad, SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
     r.rightShoulder = button(pad, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
     r.south = button(pad, SDL_CONTROLLER_BUTTON_A);
+    r.start = button(pad, SDL_CONTROLLER_BUTTON_START);
     r.leftX = axis(pad, SDL_CONTROLLER_AXIS_LEFTX);
     r.rightX = axis(pad, SDL_CONTROLLER_AXIS_RIGHTX);
     r.rightTrigger = axis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
@@ -83,9 +91,9 @@ void openPlugged() {
     }
 }
 
-}  // namespace
-
-void startGamepads() {
+// SDL's start can wait for ever on a session bus that never answers; the
+// thread is then left there, and exit does not wait for it.
+void startSdl() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         return;
@@ -94,21 +102,46 @@ void startGamepads() {
     for (Uint32 type = SDL_JOYAXISMOTION; type < SDL_FINGERDOWN; ++type) {
         SDL_EventState(type, SDL_IGNORE);
     }
-    pads.started = true;
+    started.store(true, std::memory_order_release);
+}
+
+}  // namespace
+
+void startGamepads() {
+    try {
+        std::thread(startSdl).detach();
+    } catch (const std::system_error&) {
+        // No thread: no pads, as where SDL cannot start.
+    }
 }
 
 void readGamepads() {
-    if (!pads.started) {
+    if (!started.load(std::memory_order_acquire)) {
         return;
     }
     SDL_GameControllerUpdate();
     dropUnplugged();
     openPlugged();
+    // While the player types elsewhere the pads hold nothing: what they
+    // held is let go, as when the focus leaves the page.
     PadControls wanted;
-    for (SDL_GameController* pad : pads.open) {
-        addPad(wanted, padControls(reading(pad), pads.tilts[idOf(pad)]));
+    bool start = false;
+    if (!pads.open.empty() && gameHasKeyboardFocus()) {
+        for (SDL_GameController* pad : pads.open) {
+            const PadReading now = reading(pad);
+            addPad(wanted, padControls(now, pads.tilts[idOf(pad)]));
+            start = start || now.start;
+        }
     }
+    if (start && !pads.startHeld) {
+        doAction(Action::pause);
+    }
+    pads.startHeld = start;
+    // Held through a pause, a control takes up its repeats after it.
     const DueKeys due = padKeysDue(pads.controls, pads.held, wanted, nowMs());
+    if (!gameTakesKeys(playState())) {
+        return;
+    }
     for (int k = 0; k < due.count; ++k) {
         pressGameKey(due.keys[k]);
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include "support/play_state.h"
 #include "support/settings.h"
 
 namespace support {
@@ -52,14 +53,16 @@ PacerClock::time_point nextFrameDue(FramePacer& pacer, PacerClock::time_point no
 
 namespace {
 
+// SAUCERS_FPS, when set, wins over the player's speed.
 FramePacer pacerFromEnvironment() {
     const char* setting = std::getenv("SAUCERS_FPS");
+    const int atSpeed = framesPerSecondAt(pacedSpeed());
     bool malformed = false;
     const int framesPerSecond = framesPerSecondFrom(setting, &malformed);
     if (malformed) {
-        reportBadSetting("SAUCERS_FPS", setting, std::to_string(defaultFramesPerSecond).c_str());
+        reportBadSetting("SAUCERS_FPS", setting, std::to_string(atSpeed).c_str());
     }
-    return makePacer(framesPerSecond);
+    return makePacer(malformed || trimmedSetting(setting).empty() ? atSpeed : framesPerSecond);
 }
 
 }  // namespace

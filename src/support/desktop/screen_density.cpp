@@ -1,33 +1,19 @@
 #include "support/desktop/screen_density.h"
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include <X11/Xlib.h>
 #include <X11/Xresource.h>
 
+#include "support/desktop/glut_init.h"
 #include "support/settings.h"
 
 namespace {
 
 constexpr double plainDpi = 96.0;
-
-// freeglut takes -display off the command line and keeps its connection to
-// itself; the name is noted here on the way in.
-std::string displayName;
-
-void noteDisplayName(int argc, char** argv) {
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "-display") == 0) {
-            displayName = argv[i + 1];
-        }
-    }
-}
 
 }  // namespace
 
@@ -47,7 +33,7 @@ double densityFromXftDpi(const char* value) {
 }
 
 double screenDensity() {
-    Display* display = XOpenDisplay(displayName.empty() ? nullptr : displayName.c_str());
+    Display* display = XOpenDisplay(displayAsked());
     if (!display) {
         return 1.0;
     }
@@ -69,14 +55,3 @@ double screenDensity() {
 }
 
 }  // namespace support
-
-// Stands in for freeglut's, which the game calls first of all.
-extern "C" void glutInit(int* argc, char** argv) {
-    static const auto init = reinterpret_cast<void (*)(int*, char**)>(dlsym(RTLD_NEXT, "glutInit"));
-    if (argc && argv) {
-        noteDisplayName(*argc, argv);
-    }
-    if (init) {
-        init(argc, argv);
-    }
-}

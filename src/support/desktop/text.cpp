@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "support/desktop/font_text.h"
+#include "support/font_text.h"
 #include "support/desktop/frame.h"
 #include "support/desktop/pacer.h"
 #include "support/scene.h"

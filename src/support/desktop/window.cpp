@@ -1,13 +1,17 @@
 #include <GL/glut.h>
 #include <GL/glx.h>
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <unistd.h>
 
 #include "support/desktop/gamepads.h"
+#include "support/desktop/glut_init.h"
+#include "support/desktop/player_controls.h"
 #include "support/desktop/renderer_probe.h"
 #include "support/desktop/screen_density.h"
 #include "support/desktop/server_loss.h"
 #include "support/desktop/window_identity.h"
+#include "support/desktop/window_manager.h"
 #include "support/desktop/window_watch.h"
 #include "support/scene.h"
 #include "support/support.h"
@@ -32,6 +36,25 @@ void announceProcessId() {
     XFlush(display);
 }
 
+// Where the window manager says, the work area less its frame; else the
+// screen. The screen's size as freeglut read it is the fallback.
+Desk deskNow() {
+    Desk desk{{0, 0, glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT)}, {}};
+    if (Display* display = XOpenDisplay(displayAsked())) {
+        desk = deskForNewWindow(display);
+        XCloseDisplay(display);
+    }
+    return desk;
+}
+
+// A held key then repeats as presses alone, with no release between, so
+// that F11 held is one press.
+void tellRepeatsApart() {
+    if (Display* display = glXGetCurrentDisplay()) {
+        XkbSetDetectableAutoRepeat(display, True, nullptr);
+    }
+}
+
 void openWindow() {
     const unsigned int plain = GLUT_DOUBLE | GLUT_RGB | GLUT_DEPTH;
     bool multisampled = false;
@@ -45,7 +68,8 @@ void openWindow() {
     // A size or position given with -geometry wins where the screen holds it.
     // Without a window manager freeglut's default position, (-1, -1), would
     // leave the last row and column off screen.
-    const WindowPlace window = fitWindow(glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT),
+    const Desk desk = deskNow();
+    const WindowPlace window = fitWindow(desk.area, desk.frame,
                                          {glutGet(GLUT_INIT_WINDOW_X), glutGet(GLUT_INIT_WINDOW_Y),
                                           glutGet(GLUT_INIT_WINDOW_WIDTH), glutGet(GLUT_INIT_WINDOW_HEIGHT)},
                                          screenDensity());
@@ -56,6 +80,7 @@ void openWindow() {
     announceProcessId();
     announceIdentity();
     watchForWindowDestruction();
+    tellRepeatsApart();
     if (multisampled) {
         glEnable(GL_MULTISAMPLE);
     }
@@ -65,7 +90,9 @@ void openWindow() {
 
 void init() {
     endOnLostServer();
-    // Before the GL's threads and mappings: SDL's start may fork.
+    loadPlayerControls();
+    // Before the GL's threads and mappings: SDL's start may fork. It runs
+    // on a thread of its own, since a session bus can keep it waiting.
     startGamepads();
     openWindow();
     glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, GL_TRUE);

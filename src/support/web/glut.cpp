@@ -21,6 +21,7 @@
 #include "support/web/keys.h"
 #include "support/web/page.h"
 #include "support/web/pad_reading.h"
+#include "support/web/player_controls.h"
 #include "support/web/renderer.h"
 #include "support/web/step_hold.h"
 
@@ -54,6 +55,8 @@ struct Window {
     bool redisplayPending = true;
     bool frameDrawn = false;
     bool ended = false;
+    bool wasPaused = false;
+    bool heldFrameDue = false;  // paused, a frame to draw all the same
     StepHold stepHold;
     double startMs = 0.0;
     int pointerX = 0;
@@ -76,11 +79,14 @@ void deliver(GlutKey key) {
     }
 }
 
+// Held through a pause, a control's repeats are taken and dropped.
 void repeatHeldControls(double nowMs) {
     for (int c = 0; c < controlCount; ++c) {
         const Control control = static_cast<Control>(c);
         for (int n = repeatsDue(heldControls, control, nowMs); n > 0; --n) {
-            deliver(keyFor(control));
+            if (gameTakesKeys(playState())) {
+                deliver(keyFor(control));
+            }
         }
     }
 }
@@ -101,14 +107,18 @@ void resize() {
     }
 }
 
-// The page's own shortcuts (reload, zoom, tabs) stay the browser's.
+// The page's own shortcuts (reload, zoom, tabs) stay the browser's, and
+// every key is the Controls panel's while it is open. A key the player
+// bound keeps its default action from the browser, as the arrows and the
+// space bar always do.
 EM_BOOL keyDown(int, const EmscriptenKeyboardEvent* event, void*) {
-    if (window.ended || event->ctrlKey || event->altKey || event->metaKey) {
+    if (window.ended || event->ctrlKey || event->altKey || event->metaKey || controlsPanelOpen()) {
         return EM_FALSE;
     }
-    const GlutKey key = glutKeyFromDom(event->key);
-    deliver(key);
-    return scrollsThePage(key) ? EM_TRUE : EM_FALSE;
+    const char* name = xKeyNameFromDom(event->key, event->code);
+    const bool kept = scrollsThePage(glutKeyFromDom(event->key)) || isBoundKey(name);
+    deliver(gameKeyFor(name));
+    return kept ? EM_TRUE : EM_FALSE;
 }
 
 // Returning true keeps the browser's default, which would refuse the
@@ -125,6 +135,7 @@ EM_BOOL contextRestored(int, const void*, void*) {
     if (startRenderer()) {
         window.contextLost = false;
         window.redisplayPending = true;
+        window.heldFrameDue = true;
     }
     return EM_TRUE;
 }
@@ -227,8 +238,25 @@ EMSCRIPTEN_KEEPALIVE int saucersFrame(double timeMs, int stepLimit) {
     }
     if (window.resizePending) {
         resize();
+        window.heldFrameDue = true;
     }
     repeatHeldControls(timeMs);
+    showFieldNotes(timeMs);
+    // Paused, the canvas keeps its last frame and the game takes no step;
+    // a resize or a restored context still draws it again.
+    const PlayState& play = playState();
+    setStepSpeed(window.stepHold, play.speedPercent);
+    if (play.paused) {
+        window.wasPaused = true;
+        if (!window.heldFrameDue) {
+            return 0;
+        }
+        stepLimit = 0;
+    } else if (window.wasPaused) {
+        window.wasPaused = false;
+        restartSteps(window.stepHold);
+    }
+    window.heldFrameDue = false;
     if (!window.redisplayPending) {
         return 0;
     }
@@ -298,7 +326,7 @@ EMSCRIPTEN_KEEPALIVE void saucersHoldControl(int control, int down, double nowMs
     const Control which = static_cast<Control>(control);
     if (!down) {
         releaseControl(heldControls, which);
-    } else if (holdControl(heldControls, which, nowMs)) {
+    } else if (holdControl(heldControls, which, nowMs) && gameTakesKeys(playState())) {
         deliver(keyFor(which));
     }
 }

@@ -13,6 +13,12 @@ namespace support {
 // keys; anything else is none.
 GlutKey glutKeyFromDom(const char* key);
 
+// The X name (key_names.h) of the key a KeyboardEvent reports, from its
+// `key` and `code`: printable characters and European letters by what they
+// type, the keypad by its place, the rest by the DOM's name for it; null
+// for a key without one.
+const char* xKeyNameFromDom(const char* key, const char* code);
+
 // Keys whose default action in a browser scrolls the page, which the page
 // stops while the game has them.
 bool scrollsThePage(GlutKey key);

@@ -38,6 +38,18 @@ int saucersWebGLOffered();
 // Says, in words, that the game needs WebGL and how to turn it on.
 void saucersShowNoWebGL();
 
+// The Controls panel, the Pause and Sound buttons.
+void saucersStartPlayerControls();
+// The player's settings as the browser keeps them (settings-file lines),
+// in memory from malloc, or null: none kept, or storage refused (private
+// mode, a blocked frame), which the Controls panel then says.
+char* saucersStoredSettings();
+// Keeps them for the next visit; refused, the panel says nothing is kept.
+void saucersStoreSettings(const char* text);
+// The notes over the field (any may be empty), and whether the game is
+// paused and muted, for the page's buttons.
+void saucersShowNotes(const char* centre, const char* notice, const char* corner, int paused, int muted);
+
 // Counts each key given to the game, by its GLUT name, for tests to read.
 void saucersCountKey(bool character, int code);
 

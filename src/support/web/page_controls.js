@@ -3,7 +3,7 @@
 // reach the game as the keys that do the same (held_controls.h), pressed
 // when a holder takes them and repeated while held.
 mergeInto(LibraryManager.library, {
-  $saucersControls__deps: ['saucersHoldControl', 'saucersPadControls'],
+  $saucersControls__deps: ['saucersHoldControl', 'saucersPadControls', 'saucersDoAction'],
   $saucersControls: {
     controlCount: 5,
     padHeld: [false, false, false, false, false],
@@ -83,6 +83,9 @@ mergeInto(LibraryManager.library, {
     // page whose site forbids gamepads (a permissions policy, an iframe's
     // allow) is refused with an exception: asked once, and told so.
     padsAllowed: true,
+    // A pad's Start button (9) pauses and resumes, once a press.
+    padStart: false,
+    pauseAction: 5,
     pollGamepads: function () {
       if (!navigator.getGamepads || !saucersControls.padsAllowed) return;
       var held = [false, false, false, false, false];
@@ -97,14 +100,18 @@ mergeInto(LibraryManager.library, {
       }
       // A pad gone from the list forgets its tilt.
       var tilts = {};
+      var start = false;
       for (var i = 0; i < pads.length; ++i) {
         var pad = pads[i];
         if (!pad || !pad.connected || pad.mapping !== 'standard') continue;
         var controls = saucersControls.padControls(pad, saucersControls.padTilts[pad.index] || 0);
         tilts[pad.index] = controls >> held.length;
         for (var c = 0; c < held.length; ++c) held[c] = held[c] || (controls & 1 << c) !== 0;
+        start = start || (!!pad.buttons[9] && pad.buttons[9].pressed);
       }
       saucersControls.padTilts = tilts;
+      if (start && !saucersControls.padStart) _saucersDoAction(saucersControls.pauseAction);
+      saucersControls.padStart = start;
       for (var c = 0; c < held.length; ++c) {
         if (held[c] === saucersControls.padHeld[c]) continue;
         saucersControls.padHeld[c] = held[c];
@@ -112,22 +119,70 @@ mergeInto(LibraryManager.library, {
       }
     },
 
+    // The standard API, or older Safari's prefixed one. An iPhone has
+    // neither for a page's element: there the page says that Add to Home
+    // Screen plays full screen instead.
     startFullscreen: function () {
       var button = document.getElementById('fullscreen');
       var stage = document.getElementById('stage');
-      if (!document.fullscreenEnabled || !stage.requestFullscreen) {
+      var root = document.documentElement;
+      var standard = !!(document.fullscreenEnabled && stage.requestFullscreen);
+      var prefixed = !standard && !!(document.webkitFullscreenEnabled && stage.webkitRequestFullscreen);
+      var ios = /iPhone|iPad|iPod/.test(navigator.userAgent) || (/Macintosh/.test(navigator.userAgent) && navigator.maxTouchPoints > 1);
+      root.classList.toggle('ios', ios);
+      if (!standard && !prefixed) {
+        root.classList.add('no-fullscreen');
         button.hidden = true;
         return;
       }
+      var current = function () { return standard ? document.fullscreenElement : document.webkitFullscreenElement; };
       button.addEventListener('click', function () {
         button.blur();
-        if (document.fullscreenElement) document.exitFullscreen().catch(function () {});
-        else stage.requestFullscreen({ navigationUI: 'hide' }).catch(function () {});
+        if (standard) {
+          if (current()) document.exitFullscreen().catch(function () {});
+          else stage.requestFullscreen({ navigationUI: 'hide' }).catch(function () {});
+        } else if (current()) {
+          document.webkitExitFullscreen();
+        } else {
+          stage.webkitRequestFullscreen();
+        }
       });
-      document.addEventListener('fullscreenchange', function () {
-        var label = document.fullscreenElement ? 'Exit fullscreen' : 'Fullscreen';
+      document.addEventListener(standard ? 'fullscreenchange' : 'webkitfullscreenchange', function () {
+        var full = !!current();
+        document.body.classList.toggle('fullscreen', full);
+        var label = full ? 'Exit fullscreen' : 'Fullscreen';
         button.setAttribute('aria-label', label);
         button.title = label;
+      });
+    },
+
+    // An installed copy, opened from its icon, has no use for the words
+    // that say how to install it.
+    startInstallHint: function () {
+      var modes = ['(display-mode: standalone)', '(display-mode: fullscreen)'].map(function (query) { return matchMedia(query); });
+      var mark = function () {
+        var installed = navigator.standalone === true || modes.some(function (mode) { return mode.matches; });
+        document.documentElement.classList.toggle('installed', installed);
+      };
+      modes.forEach(function (mode) { mode.addEventListener('change', mark); });
+      mark();
+    },
+
+    // A screen reader's activation (VoiceOver's double tap) and Enter or
+    // Space on a focused button send a click with no pointer press before
+    // it: a tap of the button, one action. The click that follows a
+    // pointer's release has acted already, at the press.
+    startClicks: function () {
+      var afterRelease = 500;
+      document.querySelectorAll('.touch-controls [data-control]').forEach(function (button) {
+        var control = Number(button.dataset.control);
+        var released = -Infinity;
+        button.addEventListener('pointerup', function () { released = performance.now(); });
+        button.addEventListener('click', function () {
+          if (ABORT || performance.now() - released < afterRelease) return;
+          saucersControls.hold(control, true);
+          saucersControls.hold(control, false);
+        });
       });
     },
 
@@ -142,6 +197,8 @@ mergeInto(LibraryManager.library, {
   saucersStartControls: function () {
     saucersControls.startTouch();
     saucersControls.startFullscreen();
+    saucersControls.startInstallHint();
+    saucersControls.startClicks();
     saucersControls.startNewGame();
   },
 });

@@ -25,7 +25,7 @@ mergeInto(LibraryManager.library, {
     },
 
     ratio: 1,
-    overlay: { element: null, ascent: 0, text: null, left: NaN, top: NaN, size: NaN, color: null },
+    overlay: { element: null, ascent: 0, least: 0, text: null, left: NaN, top: NaN, size: NaN, color: null },
 
     // The font's ascent, as a share of its size, places the baseline.
     measureOverlay: function () {
@@ -37,6 +37,7 @@ mergeInto(LibraryManager.library, {
       var metrics = context.measureText('0');
       overlay.element.style.lineHeight = (metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent) / size;
       overlay.ascent = metrics.fontBoundingBoxAscent / size;
+      overlay.least = parseFloat(getComputedStyle(document.body).fontSize) || 16;
     },
 
     // Device pixels of the canvas's box on screen: its CSS size times the
@@ -129,7 +130,7 @@ mergeInto(LibraryManager.library, {
     window.requestAnimationFrame(frame);
   },
 
-  saucersShowFrame__deps: ['$saucersPage'],
+  saucersShowFrame__deps: ['$saucersPage', '$saucersNews'],
   saucersShowFrame: function (textPointer, left, baseline, fontPixels, red, green, blue) {
     Module.frames = (Module.frames || 0) + 1;
     if (Module.frames === 1) document.documentElement.classList.remove('loading');
@@ -139,14 +140,18 @@ mergeInto(LibraryManager.library, {
     var text = UTF8ToString(textPointer);
     // From drawing-buffer pixels to the canvas's CSS pixels.
     var scale = Module.canvas.clientWidth / Module.canvas.width;
-    var size = fontPixels * scale;
+    var besideScene = fontPixels * scale;
     var x = left * scale;
-    var top = baseline * scale - overlay.ascent * size;
+    var top = baseline * scale - overlay.ascent * besideScene;
+    // Never smaller than the page's own words: in CSS pixels, it grows with
+    // the page's zoom as they do. A larger line keeps its top where it was.
+    var size = Math.max(besideScene, overlay.least);
     var color = 'rgb(' + [red, green, blue].map(function (c) { return Math.round(255 * c); }).join(',') + ')';
     if (text !== overlay.text) {
       element.textContent = overlay.text = text;
       // The line shows the score while the game runs and its end after.
       document.body.classList.toggle('game-over', !/^[0-9]+$/.test(text));
+      saucersNews.lineChanged(text);
     }
     if (x !== overlay.left || top !== overlay.top || size !== overlay.size) {
       element.style.transform = 'translate(' + x + 'px,' + top + 'px)';

@@ -31,7 +31,7 @@ int stepsDue(StepHold& hold, double nowMs) {
     }
     // A clock that went back earns nothing, now or when it comes forward again.
     if (nowMs > hold.lastFrameMs) {
-        const double earned = (nowMs - hold.lastFrameMs) / stepPeriodMs;
+        const double earned = (nowMs - hold.lastFrameMs) / hold.periodMs;
         hold.lastFrameMs = nowMs;
         const bool stalled = earned > maxStepsPerFrame + maxCarry;
         hold.credit = stalled ? maxStepsPerFrame : std::min(hold.credit + earned, maxStepsPerFrame + maxCarry);
@@ -44,5 +44,11 @@ int stepsDue(StepHold& hold, double nowMs) {
     hold.credit -= steps;
     return steps;
 }
+
+void setStepSpeed(StepHold& hold, int percent) {
+    hold.periodMs = percent > 0 ? stepPeriodMs * 100.0 / percent : stepPeriodMs;
+}
+
+void restartSteps(StepHold& hold) { hold.started = false; }
 
 }  // namespace support

@@ -12,6 +12,7 @@ constexpr double stepPeriodMs = 1000.0 / stepsPerSecond;
 constexpr int maxStepsPerFrame = 4;
 
 struct StepHold {
+    double periodMs = stepPeriodMs;  // longer for a slower game
     double credit = 0.0;  // in steps
     double lastFrameMs = 0.0;
     bool started = false;
@@ -22,5 +23,12 @@ struct StepHold {
 // at least one for every such frame; at most one a frame on a faster
 // display, and at most maxStepsPerFrame on any, a stall included.
 int stepsDue(StepHold& hold, double nowMs);
+
+// The game at `percent` of its pace, from the next frame on.
+void setStepSpeed(StepHold& hold, int percent);
+
+// Held (a pause), the next frame takes up the pace again as a first frame
+// does: one step, nothing made up.
+void restartSteps(StepHold& hold);
 
 }  // namespace support

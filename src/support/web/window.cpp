@@ -7,6 +7,7 @@
 #include "support/settings.h"
 #include "support/support.h"
 #include "support/web/page.h"
+#include "support/web/player_controls.h"
 #include "support/window_geometry.h"
 
 namespace support {
@@ -32,6 +33,7 @@ void prepareRenderer() {}
 // Lighting is always per vertex, normalized, with the viewer local, as the
 // desktop sets it up: the browser's GL layer knows no other way.
 void init() {
+    web::loadPlayerControls();
     const unsigned int multisample = multisamplingWanted(probeWebGL) ? GLUT_MULTISAMPLE : 0;
     // Until the page has laid the canvas out: the desktop's usual size.
     const WindowPlace canvas = fitWindow(0, 0, WindowPlace{});

@@ -1,6 +1,7 @@
-// The line's font for sizes other than the bitmap's: a Times-metric font
-// found through fontconfig, rasterised by FreeType. Plain code, no GL.
-// Internal to the desktop support layer.
+// The line's font for sizes other than the bitmap's: a Times-metric font,
+// on Linux found through fontconfig and rasterised by FreeType
+// (desktop/font_atlas.cpp), on Windows through GDI (windows/font_atlas.cpp).
+// Plain code, no GL. Internal to the support layer.
 #pragma once
 
 #include <vector>
@@ -31,6 +32,17 @@ struct FontAtlas {
     std::vector<unsigned char> coverage;
     AtlasGlyph glyphs[atlasCharCount];
 };
+
+// One character as a rasteriser gives it: its place from the pen and its
+// coverage, `glyph.width` by `glyph.height`, rows top to bottom.
+struct RenderedGlyph {
+    AtlasGlyph glyph;
+    std::vector<unsigned char> pixels;
+};
+
+// The characters in rows of a square-ish image, a pixel apart; `rendered`
+// holds them in order from firstAtlasChar.
+void packAtlas(const std::vector<RenderedGlyph>& rendered, FontAtlas& atlas);
 
 // The characters at the size whose digits stand `digitHeight` pixels tall.
 // False where no such font is installed: said once on stderr.

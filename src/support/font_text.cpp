@@ -1,8 +1,8 @@
-#include "support/desktop/font_text.h"
+#include "support/font_text.h"
 
 #include <GL/gl.h>
 
-#include "support/desktop/font_atlas.h"
+#include "support/font_atlas.h"
 
 namespace support {
 

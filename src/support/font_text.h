@@ -1,5 +1,5 @@
 // A line of text drawn from a real font as textured quads, for windows
-// whose text is not the bitmap's size. Internal to the desktop support layer.
+// whose text is not the bitmap's size. Internal to the support layer.
 #pragma once
 
 namespace support {

@@ -1,0 +1,71 @@
+// The GLUT that the game and the support layer use, for the Windows build:
+// src/support/windows/glut.cpp runs it on a Win32 window through WGL. What
+// is not declared here does not compile.
+#pragma once
+
+#include <GL/gl.h>
+
+#define GLUT_RGB 0x0000
+#define GLUT_DOUBLE 0x0002
+#define GLUT_DEPTH 0x0010
+#define GLUT_MULTISAMPLE 0x0080
+
+#define GLUT_LEFT_BUTTON 0
+#define GLUT_MIDDLE_BUTTON 1
+#define GLUT_RIGHT_BUTTON 2
+#define GLUT_DOWN 0
+#define GLUT_UP 1
+
+#define GLUT_KEY_F1 1
+#define GLUT_KEY_F2 2
+#define GLUT_KEY_F3 3
+#define GLUT_KEY_F4 4
+#define GLUT_KEY_F5 5
+#define GLUT_KEY_F6 6
+#define GLUT_KEY_F7 7
+#define GLUT_KEY_F8 8
+#define GLUT_KEY_F9 9
+#define GLUT_KEY_F10 10
+#define GLUT_KEY_F11 11
+#define GLUT_KEY_F12 12
+#define GLUT_KEY_LEFT 100
+#define GLUT_KEY_UP 101
+#define GLUT_KEY_RIGHT 102
+#define GLUT_KEY_DOWN 103
+#define GLUT_KEY_PAGE_UP 104
+#define GLUT_KEY_PAGE_DOWN 105
+#define GLUT_KEY_HOME 106
+#define GLUT_KEY_END 107
+#define GLUT_KEY_INSERT 108
+
+#define GLUT_WINDOW_X 100
+#define GLUT_WINDOW_Y 101
+#define GLUT_WINDOW_WIDTH 102
+#define GLUT_WINDOW_HEIGHT 103
+#define GLUT_ELAPSED_TIME 700
+
+// The font's value in GLUT's own Windows headers; the text is ours.
+#define GLUT_BITMAP_TIMES_ROMAN_24 ((void*)0x0005)
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+void glutInit(int* argc, char** argv);
+
+void glutDisplayFunc(void (*display)(void));
+void glutReshapeFunc(void (*reshape)(int width, int height));
+void glutKeyboardFunc(void (*keyboard)(unsigned char key, int x, int y));
+void glutSpecialFunc(void (*special)(int key, int x, int y));
+void glutMouseFunc(void (*mouse)(int button, int state, int x, int y));
+void glutMotionFunc(void (*motion)(int x, int y));
+void glutIdleFunc(void (*idle)(void));
+
+void glutMainLoop(void);
+void glutPostRedisplay(void);
+void glutSwapBuffers(void);
+int glutGet(GLenum what);
+
+#ifdef __cplusplus
+}
+#endif

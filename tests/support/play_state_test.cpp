@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "support/play_state.h"
+
+namespace {
+
+TEST(PlayState, PauseHoldsTheGamesKeysAndShowsUntilResumed) {
+    support::PlayState state;
+    EXPECT_TRUE(support::gameTakesKeys(state));
+    EXPECT_FALSE(support::anyNote(support::fieldNotes(state, 0.0)));
+    support::togglePause(state);
+    EXPECT_FALSE(support::gameTakesKeys(state));
+    EXPECT_EQ(support::fieldNotes(state, 0.0).centre, "Paused");
+    EXPECT_EQ(support::fieldNotes(state, 1e9).centre, "Paused");
+    support::togglePause(state);
+    EXPECT_TRUE(support::gameTakesKeys(state));
+    EXPECT_FALSE(support::anyNote(support::fieldNotes(state, 1e9)));
+}
+
+TEST(PlayState, MuteShowsItsNewStateForASecond) {
+    support::PlayState state;
+    struct Step {
+        bool toggle;
+        double atMs;
+        const char* notice;
+    } steps[] = {
+        {true, 1000.0, "Sound off"}, {false, 1999.0, "Sound off"}, {false, 2000.0, ""},
+        {true, 5000.0, "Sound on"},  {true, 5500.0, "Sound off"},  {false, 6400.0, "Sound off"},
+        {false, 6500.0, ""},
+    };
+    for (const Step& s : steps) {
+        if (s.toggle) {
+            support::toggleMute(state, s.atMs);
+        }
+        EXPECT_EQ(support::fieldNotes(state, s.atMs).notice, s.notice) << s.atMs;
+    }
+    EXPECT_TRUE(state.muted);
+}
+
+TEST(PlayState, ASlowerGameSaysSoInTheCornerAndPacesItsFrames) {
+    struct Case {
+        int percent;
+        const char* corner;
+        int framesPerSecond;
+    } cases[] = {{100, "", 60}, {75, "Speed 75 %", 45}, {50, "Speed 50 %", 30}};
+    for (const Case& c : cases) {
+        support::PlayState state;
+        state.speedPercent = c.percent;
+        EXPECT_EQ(support::fieldNotes(state, 0.0).corner, c.corner);
+        EXPECT_EQ(support::framesPerSecondAt(c.percent), c.framesPerSecond);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The environment (or the page's address) wins over what the player kept.
+TEST(PlayState, TheEnvironmentWinsOverTheKeptSpeedAndSound) {
+    struct SpeedCase {
+        const char* setting;
+        int kept;
+        int speed;
+    } speeds[] = {
+        {nullptr, 0, 100}, {nullptr, 75, 75}, {"50", 75, 50}, {" 100 ", 50, 100},
+        {"", 50, 50},      {"fast", 75, 75},  {"fast", 0, 100},
+    };
+    for (const SpeedCase& c : speeds) {
+        EXPECT_EQ(support::startingSpeed(c.setting, c.kept), c.speed) << (c.setting ? c.setting : "(unset)") << " " << c.kept;
+    }
+    using support::Switch;
+    struct SoundCase {
+        const char* setting;
+        Switch kept;
+        bool muted;
+    } sounds[] = {
+        {nullptr, Switch::unset, false}, {nullptr, Switch::off, true}, {nullptr, Switch::on, false},
+        {"on", Switch::off, false},      {"1", Switch::off, false},    {"loud", Switch::off, true},
+        {"off", Switch::unset, false},   {"", Switch::off, true},
+    };
+    for (const SoundCase& c : sounds) {
+        EXPECT_EQ(support::startsMuted(c.setting, c.kept), c.muted) << (c.setting ? c.setting : "(unset)");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# What a screen reader finds: a heading, the field named with its keys
+# described, the polite live regions (access.mjs).
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../window/lib.sh"
+source "$here/lib.sh"
+
+scenario access.mjs tree

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# The on-screen buttons act once on a click (a screen reader's activation),
+# on Enter and on Space, and on a tap (access.mjs).
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../window/lib.sh"
+source "$here/lib.sh"
+
+scenario access.mjs buttons

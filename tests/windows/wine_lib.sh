@@ -1,0 +1,57 @@
+# Taken in by tests/window/lib.sh (SAUCERS_PLATFORM_LIB): the window tests
+# run the Windows program under Wine. SAUCERS_BIN is wine_saucers.sh. Wine's
+# window is the one of the game's process that shows; the wine server of
+# the test's own prefix is ended with the test.
+: "${WINEPREFIX:?WINEPREFIX must name the Wine prefix of the tests}"
+export WINEDEBUG=-all
+# A crash then exits at once instead of opening a dialog nobody answers.
+export WINEDLLOVERRIDES="winedbg.exe=d;mscoree=d;mshtml=d"
+
+# Wine's processes first, while their X server still runs.
+_wine_cleanup() {
+  wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
+  _cleanup
+}
+trap _wine_cleanup EXIT
+
+game_window() {
+  xdotool search --onlyvisible --pid "$GAME_PID" --name '^Saucers$' 2>/dev/null | head -n1
+}
+
+game_start() {
+  env SAUCERS_FPS=0 "$@" "$SAUCERS_BIN" "${GAME_ARGS[@]}" >"$WORK/game.out" 2>&1 &
+  GAME_PID=$!
+  WID=
+  for _ in $(seq 300); do
+    WID=$(game_window) || true
+    [ -n "$WID" ] && break
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended: $(cat "$WORK/game.out")"
+    sleep 0.05
+  done
+  [ -n "$WID" ] || fail "no window for process $GAME_PID: $(cat "$WORK/game.out")"
+  sleep 0.3
+}
+
+game_launch() {
+  env SAUCERS_FPS=0 "$@" "$SAUCERS_BIN" "${GAME_ARGS[@]}" >"$WORK/game.out" 2>&1 &
+  GAME_PID=$!
+  WID=
+  for _ in $(seq 1500); do
+    WID=$(game_window) || true
+    [ -n "$WID" ] && break
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended: $(cat "$WORK/game.out")"
+    sleep 0.01
+  done
+  [ -n "$WID" ] || fail "no window for process $GAME_PID: $(cat "$WORK/game.out")"
+  game_freeze
+}
+
+# The key stays down in the X server if the window goes before its release,
+# and would end the next program at once.
+game_keys() {
+  local status=0
+  xdotool key --window "$WID" "$@" || status=$?
+  xdotool keyup "$@" 2>/dev/null || true
+  return "$status"
+}
