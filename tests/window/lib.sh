@@ -48,6 +48,10 @@ _cleanup() {
     kill -CONT "$GAME_PID" 2>/dev/null || true
     wait "$GAME_PID" 2>/dev/null || true
   fi
+  # Another build's own processes (see SAUCERS_PLATFORM_LIB at the end).
+  if declare -F platform_cleanup >/dev/null; then
+    platform_cleanup || true
+  fi
   if [ -n "$XVFB_PID" ]; then
     kill "$XVFB_PID" 2>/dev/null || true
     wait "$XVFB_PID" 2>/dev/null || true

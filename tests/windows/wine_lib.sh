@@ -16,14 +16,14 @@ ln -s "$WORK/config/saucers" "$_roaming/saucers"
 # As the game names it in its lines.
 SETTINGS_FILE_SHOWN="C:\\users\\$(id -un)\\AppData\\Roaming\\saucers\\settings.conf"
 
-# Wine's processes first, while their X server still runs.
-_wine_cleanup() {
+# Called by _cleanup, however a test sets its trap: Wine's processes end
+# while their X server still runs, and none is left for the next test, which
+# would otherwise join this one's session (its desktop, its screen's size).
+platform_cleanup() {
   wineserver -k 2>/dev/null || true
   wineserver -w 2>/dev/null || true
   rm -f "$_roaming/saucers"
-  _cleanup
 }
-trap _wine_cleanup EXIT
 
 game_window() {
   xdotool search --onlyvisible --pid "$GAME_PID" --name '^Saucers$' 2>/dev/null | head -n1

@@ -285,7 +285,7 @@ bool createGlutWindow(const WindowRequest& request, const char* title) {
         return false;
     }
     RECT outer{0, 0, request.width, request.height};
-    AdjustWindowRectEx(&outer, framedStyle, FALSE, framedExStyle);
+    adjustForDpi(outer, framedStyle, framedExStyle, request.dpi);
     window.handle = CreateWindowExA(framedExStyle, windowClassName, title, framedStyle, request.x, request.y,
                                     outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, instance,
                                     nullptr);

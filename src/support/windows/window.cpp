@@ -43,6 +43,7 @@ WindowRequest placeWindow() {
     const WindowPlace fitted =
         fitWindow(clientWidth, clientHeight, {asked.x, asked.y, asked.width, asked.height}, screen.dpi / 96.0);
     WindowRequest request;
+    request.dpi = screen.dpi;
     request.width = fitted.width;
     request.height = fitted.height;
     // With no place asked, the window stands in the middle of the work area.
