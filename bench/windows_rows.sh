@@ -48,8 +48,11 @@ run() {
   esac
   game_pid=$!
 }
+# Wine's processes take no signal from outside as an end: the bench's own
+# prefix's server ends them.
 stop() {
   kill "$game_pid" 2>/dev/null || true
+  wineserver -k 2>/dev/null || true
   wait "$game_pid" 2>/dev/null || true
   game_pid=
 }
@@ -73,20 +76,26 @@ measure() {
   fps=$(awk 'NR > 2 { sum += $1; n++ } END { printf "%.1f", n ? sum / n : 0 }' "$dir/fps")
 }
 
+# Something drawn: the window's brightest pixel well above black.
+lit() {
+  local brightest
+  brightest=$(import -window "$1" -colorspace gray -format '%[fx:maxima]' info: 2>/dev/null) || return 1
+  awk -v b="$brightest" 'BEGIN { exit !(b > 0.4) }'
+}
+
 first_frame_ms() {
   local target=$1 launched window
   launched=$EPOCHREALTIME
   run "$target" SAUCERS_SOUND=0
   for _ in $(seq 1500); do
     window=$(xdotool search --onlyvisible --pid "$game_pid" --name '^Saucers$' 2>/dev/null | head -n1) || true
-    if [ -n "$window" ] && import -window "$window" -depth 8 rgb:- 2>/dev/null | od -An -v -tu1 | awk '{ for (i = 1; i <= NF; ++i) if ($i > 100) { found = 1; exit } } END { exit !found }'; then
+    if [ -n "$window" ] && lit "$window"; then
       break
     fi
     sleep 0.02
   done
   awk -v t0="$launched" -v t1="$EPOCHREALTIME" 'BEGIN { printf "%.0f\n", (t1 - t0) * 1000 }'
   stop
-  wineserver -w 2>/dev/null || true
 }
 
 declare -A total_fps total_cores
@@ -114,7 +123,7 @@ row() { echo "| $1 | $2 | $3 |"; }
 for pace in default unpaced; do
   lf=$(mean "${total_fps[linux.$pace]}")
   wf=$(mean "${total_fps[windows.$pace]}")
-  row "Windows build under Wine, $pace pace" "$wf" "frames/s (Mesa's HUD, mean of 2 × $seconds s); Linux build $lf, ratio $(ratio "$wf" "$lf")"
+  row "Windows build under Wine, $([ "$pace" = default ] && echo "default pace" || echo unpaced)" "$wf" "frames/s (Mesa's HUD, mean of 2 × $seconds s); Linux build $lf, ratio $(ratio "$wf" "$lf")"
 done
 lc=$(mean "${total_cores[linux.default]}")
 wc=$(mean "${total_cores[windows.default]}")

@@ -31,14 +31,13 @@ struct Player {
     Pool bursts{4, 4, 0};
     Pool phrases{8, 1, 0};
     std::atomic<bool> on{false};
-    std::atomic<bool> muted{false};
     bool started = false;
 };
 
 Player& player = *new Player;
 
 void play(Pool& pool, Clip clip, float pan) {
-    if (!player.on.load(std::memory_order_acquire) || player.muted.load(std::memory_order_relaxed)) {
+    if (!player.on.load(std::memory_order_acquire) || player.mixer.muted.load(std::memory_order_relaxed)) {
         return;
     }
     const std::vector<float>& samples = player.clips[static_cast<int>(clip)];
@@ -80,18 +79,7 @@ void start() {
 
 bool on() { return player.on.load(std::memory_order_acquire); }
 
-// Muting restarts every voice with nothing: what plays stops at once.
-void setMuted(bool muted) {
-    player.muted.store(muted, std::memory_order_relaxed);
-    if (!muted) {
-        return;
-    }
-    for (int voice = 0; voice < mixerVoices; ++voice) {
-        PlayRequest silence;
-        silence.voice = voice;
-        requestPlay(player.mixer.queue, silence);
-    }
-}
+void setMuted(bool muted) { player.mixer.muted.store(muted, std::memory_order_relaxed); }
 
 void playShot() { play(player.shots, Clip::shot, 0.0f); }
 

@@ -51,6 +51,7 @@ void panGains(float pan, float& left, float& right) {
 
 void mix(Mixer& mixer, std::int16_t* out, int frames) {
     takeRequests(mixer);
+    const float gain = mixer.muted.load(std::memory_order_relaxed) ? 0.0f : 1.0f;
     for (int frame = 0; frame < frames; ++frame) {
         float left = 0.0f;
         float right = 0.0f;
@@ -62,8 +63,8 @@ void mix(Mixer& mixer, std::int16_t* out, int frames) {
             left += sample * voice.left;
             right += sample * voice.right;
         }
-        out[mixerChannels * frame] = clipped(left);
-        out[mixerChannels * frame + 1] = clipped(right);
+        out[mixerChannels * frame] = clipped(left * gain);
+        out[mixerChannels * frame + 1] = clipped(right * gain);
     }
 }
 

@@ -45,6 +45,9 @@ struct PlayQueue {
 struct Mixer {
     Voice voices[mixerVoices];
     PlayQueue queue;
+    // Muted, the voices play on in silence: unmuted, they are heard from
+    // where they have got to.
+    std::atomic<bool> muted{false};
 };
 
 // False when the queue is full.

@@ -113,6 +113,23 @@ TEST(Mixer, LoudSumsAreClipped) {
     EXPECT_EQ(highs[0], 0);
 }
 
+// Muted, a voice plays on unheard; unmuted, it is heard from where it got to.
+TEST(Mixer, MutedVoicesPlayOnInSilence) {
+    Mixer mixer;
+    std::vector<float> clip(6);
+    for (int i = 0; i < 6; ++i) {
+        clip[i] = 0.1f * (i + 1);
+    }
+    sound::requestPlay(mixer.queue, request(0, clip, 1.0f));
+    mixer.muted.store(true);
+    for (const std::int16_t sample : mixFrames(mixer, 3)) {
+        EXPECT_EQ(sample, 0);
+    }
+    mixer.muted.store(false);
+    const std::vector<std::int16_t> out = mixFrames(mixer, 1);
+    EXPECT_NEAR(out[1], clip[3] * 32767.0f, 1.0f);
+}
+
 TEST(Mixer, AFullQueueDropsAndABadVoiceIsIgnored) {
     Mixer mixer;
     const std::vector<float> clip(2, 0.5f);

@@ -349,15 +349,20 @@ class Page {
   }
 
   // The canvas as drawn, with the line of text over it but not the page's
-  // buttons, as a PNG file.
+  // buttons, as a PNG file. WebKitGTK's scrollbars lie over the page and
+  // show for a while after a change, over the canvas's right edge: its page
+  // scrolls not at all while the picture is taken (Chromium runs without
+  // scrollbars).
   async screenshotCanvas(path) {
     const box = await this.evaluate(`(() => { const r = Module.canvas.getBoundingClientRect();
       if (!document.getElementById('hide-buttons')) {
         const style = document.head.appendChild(document.createElement('style'));
         style.id = 'hide-buttons';
-        style.textContent = 'body.hide-buttons .screen button { visibility: hidden !important; }';
+        style.textContent = 'body.hide-buttons .screen button { visibility: hidden !important; }' +
+          ' html.hide-scrollbars { overflow: hidden; }';
       }
       document.body.classList.add('hide-buttons');
+      if (${this.engine === 'webkit'}) document.documentElement.classList.add('hide-scrollbars');
       return { x: r.left, y: r.top, width: r.width, height: r.height, scrollX, scrollY, ratio: devicePixelRatio }; })()`);
     // WebKitGTK's picture is of what it last painted: it paints the change
     // first, at a real frame even while the page's are held.
@@ -366,7 +371,7 @@ class Page {
         request(() => request(resolve)); })`);
     }
     await this.screenshot(path, box);
-    await this.evaluate("document.body.classList.remove('hide-buttons')");
+    await this.evaluate("document.body.classList.remove('hide-buttons'); document.documentElement.classList.remove('hide-scrollbars')");
     return path;
   }
 

@@ -11,8 +11,8 @@ source "$here/lib.sh"
 : "${SAUCERS_COMPARE:?SAUCERS_COMPARE must name the picture_compare tool}"
 
 xvfb_start
-game_launch
-shot_when "$WORK/native-raw.ppm" frame_complete
+first_frame "$WORK/native-raw.ppm"
+frame_complete "$WORK/native-raw.ppm" || fail "the desktop's first frame is not drawn top and bottom"
 game_stop
 convert "$WORK/native-raw.ppm" -depth 8 "ppm:$WORK/native.ppm"
 

@@ -81,9 +81,9 @@ keys() {
   game_end 30
   [ "$STATUS" -eq 0 ] || fail "exit status $STATUS after Escape"
   expect_no_crash "$STATUS" "$WORK/game.out"
-  local file="$WORK/config/saucers/settings.conf"
+  local file=${SETTINGS_FILE_SHOWN:-$WORK/config/saucers/settings.conf}
   [ "$(grep -cv XGetInputFocus "$WORK/game.out")" -eq 1 ] &&
-    grep -qx "saucers: $file:6: \"lefty\" is not a setting; the line is ignored" "$WORK/game.out" ||
+    grep -qxF "saucers: $file:6: \"lefty\" is not a setting; the line is ignored" "$WORK/game.out" ||
     fail "stderr is not the one line about line 6: $(cat "$WORK/game.out")"
   echo "keys: j, l and k play, a, d and space do not; one line for the bad one"
 }

@@ -3,8 +3,11 @@
 // numbers in that order, updated in place so that a test can read them at
 // any moment. With no frame drawn and no key sent, the only caller of
 // glutPostRedisplay is the game's step: the first count is then its steps.
+// With SAUCERS_STOP_AFTER_SWAPS=N the process stops itself (SIGSTOP) once
+// its N-th frame is on the X server: a picture of exactly that frame.
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -18,6 +21,7 @@ namespace {
 enum Count { posts, swaps, countCount };
 
 std::uint64_t* counts = nullptr;
+std::uint64_t swapsDone = 0;
 
 void add(Count which) {
     if (counts) {
@@ -59,6 +63,11 @@ extern "C" void glutPostRedisplay() {
 
 extern "C" void glXSwapBuffers(Display* display, GLXDrawable drawable) {
     static const auto swap = next<void (*)(Display*, GLXDrawable)>("glXSwapBuffers");
+    static const char* stopAfter = std::getenv("SAUCERS_STOP_AFTER_SWAPS");
     swap(display, drawable);
     add(swaps);
+    if (stopAfter && ++swapsDone == std::strtoull(stopAfter, nullptr, 10)) {
+        XSync(display, False);
+        raise(SIGSTOP);
+    }
 }

@@ -96,6 +96,18 @@ stays_at() {
   done
 }
 
+# The window comes to rest at $1 within a minute. Every odd press on the
+# way fills the screen too, so a window seen there once may still be on
+# its way: only where it rests tells a lost press.
+settles_at() {
+  local end=$((SECONDS + 60))
+  while [ "$SECONDS" -lt "$end" ]; do
+    placed_at "$1" && stays_at "$1" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 toggle() {
   start_game
   game_keys F11
@@ -147,12 +159,10 @@ quick() {
   [ "$manager" = bare ] || presses=40
   # shellcheck disable=SC2046
   game_keys $(printf 'F11 %.0s' $(seq "$presses"))
-  wait_for placed_at "$before" || fail "$presses quick presses: the window is $place, not $before"
-  stays_at "$before" || fail "$presses quick presses: the window went on to $place"
+  settles_at "$before" || fail "$presses quick presses: the window is $place, not $before"
   # shellcheck disable=SC2046
   game_keys $(printf 'F11 %.0s' $(seq $((presses - 1))))
-  wait_for placed_at "$full" || fail "$((presses - 1)) quick presses: the window is $place, not $full"
-  stays_at "$full" || fail "$((presses - 1)) quick presses: the window went on to $place"
+  settles_at "$full" || fail "$((presses - 1)) quick presses: the window is $place, not $full"
   game_keys F11
   wait_for placed_at "$before" || fail "F11 after quick presses: the window is $place, not $before"
   echo "$manager: $presses and $((presses - 1)) quick presses: none lost, back to $before"

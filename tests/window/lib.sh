@@ -13,6 +13,8 @@
 #   game_launch [VAR=value...] like game_start, but the game is left frozen
 #                              (SIGSTOP) as soon as its window exists
 #   game_freeze, game_thaw     stop and continue the game's process
+#   first_frame FILE [VAR=...] the game's first frame as FILE, the game
+#                              left stopped there
 #   shot_when FILE TEST...     runs the frozen game in short slices until a
 #                              screenshot FILE (PPM) passes TEST FILE
 #   probe ARGS...              the pixel probe ($SAUCERS_PROBE)
@@ -46,6 +48,10 @@ _cleanup() {
     kill -CONT "$GAME_PID" 2>/dev/null || true
     wait "$GAME_PID" 2>/dev/null || true
   fi
+  # Another build's own processes (see SAUCERS_PLATFORM_LIB at the end).
+  if declare -F platform_cleanup >/dev/null; then
+    platform_cleanup || true
+  fi
   if [ -n "$XVFB_PID" ]; then
     kill "$XVFB_PID" 2>/dev/null || true
     wait "$XVFB_PID" 2>/dev/null || true
@@ -65,9 +71,14 @@ xvfb_start() {
   export DISPLAY=":$(head -n1 "$WORK/display")"
 }
 
-game_start() {
+# The game in the background, unpaced, with a settings folder of its own.
+_spawn_game() {
   env SAUCERS_FPS=0 XDG_CONFIG_HOME="$WORK/config" "$@" "$SAUCERS_BIN" "${GAME_ARGS[@]}" >"$WORK/game.out" 2>&1 &
   GAME_PID=$!
+}
+
+game_start() {
+  _spawn_game "$@"
   WID=$(timeout 15 xdotool search --sync --pid "$GAME_PID" 2>/dev/null | head -n1) || true
   [ -n "$WID" ] || fail "no window for process $GAME_PID: $(cat "$WORK/game.out")"
   # Let the first frames reach the screen.
@@ -107,8 +118,7 @@ game_thaw() { kill -CONT "$GAME_PID"; }
 # Unpaced, the fleet moves too fast to wait for a fixed time: the window is
 # looked for at once and the game frozen before its first frame is drawn.
 game_launch() {
-  env SAUCERS_FPS=0 XDG_CONFIG_HOME="$WORK/config" "$@" "$SAUCERS_BIN" "${GAME_ARGS[@]}" >"$WORK/game.out" 2>&1 &
-  GAME_PID=$!
+  _spawn_game "$@"
   for _ in $(seq 1000); do
     WID=$(xdotool search --pid "$GAME_PID" 2>/dev/null | head -n1) || true
     [ -n "$WID" ] && break
@@ -117,6 +127,22 @@ game_launch() {
   done
   [ -n "$WID" ] || fail "no window for process $GAME_PID: $(cat "$WORK/game.out")"
   game_freeze
+}
+
+# The game's first frame as FILE (PPM): the game stops itself once that
+# frame is on the server (the frame counter, preloaded), where slices of a
+# loaded machine could let a step and a second frame through.
+first_frame() {
+  : "${SAUCERS_FRAME_COUNTER:?SAUCERS_FRAME_COUNTER must name the frame counter library}"
+  local file=$1
+  shift
+  _spawn_game ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0 LD_PRELOAD="$SAUCERS_FRAME_COUNTER" \
+    SAUCERS_STOP_AFTER_SWAPS=1 "$@"
+  _stopped_itself() { [ "$(awk '{ print $3 }' "/proc/$GAME_PID/stat" 2>/dev/null)" = T ]; }
+  wait_for _stopped_itself || fail "the game never stopped at its first frame: $(cat "$WORK/game.out")"
+  WID=$(xdotool search --pid "$GAME_PID" 2>/dev/null | head -n1) || true
+  [ -n "$WID" ] || fail "no window for process $GAME_PID: $(cat "$WORK/game.out")"
+  import -window "$WID" "$file"
 }
 
 # A slice is shorter than a frame here and a few frames on a fast machine.

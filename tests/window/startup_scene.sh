@@ -5,9 +5,9 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 xvfb_start
-game_launch
 shot=$WORK/start.ppm
-shot_when "$shot" frame_complete
+first_frame "$shot"
+frame_complete "$shot" || fail "the first frame is not drawn top and bottom"
 game_stop
 
 read -r width height < <(probe size "$shot")

@@ -13,7 +13,7 @@ max_held_cores=0.2
 max_steps=3
 
 WM_PID=
-trap '[ -z "$WM_PID" ] || kill "$WM_PID" 2>/dev/null || true; _wine_cleanup' EXIT
+trap '[ -z "$WM_PID" ] || kill "$WM_PID" 2>/dev/null || true; _cleanup' EXIT
 
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 wm_state_is() { xprop -id "$WID" WM_STATE 2>/dev/null | grep -q "window state: $1"; }

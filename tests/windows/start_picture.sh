@@ -26,7 +26,7 @@ read -r width height < <(probe size "$WORK/windows.ppm")
 
 # The Linux program, started as the window tests start it.
 linux_pid=
-trap '[ -z "$linux_pid" ] || kill -CONT "$linux_pid" 2>/dev/null; [ -z "$linux_pid" ] || kill "$linux_pid" 2>/dev/null; _wine_cleanup' EXIT
+trap '[ -z "$linux_pid" ] || kill -CONT "$linux_pid" 2>/dev/null; [ -z "$linux_pid" ] || kill "$linux_pid" 2>/dev/null; _cleanup' EXIT
 env SAUCERS_FPS=0 SAUCERS_SOUND=0 ASAN_OPTIONS=detect_leaks=0 "$SAUCERS_LINUX_BIN" >"$WORK/linux.out" 2>&1 &
 linux_pid=$!
 for _ in $(seq 1000); do

@@ -7,13 +7,23 @@ export WINEDEBUG=-all
 # A crash then exits at once instead of opening a dialog nobody answers.
 export WINEDLLOVERRIDES="winedbg.exe=d;mscoree=d;mshtml=d"
 
-# Wine's processes first, while their X server still runs.
-_wine_cleanup() {
+# The player's settings folder, %APPDATA%\saucers, is the test's own
+# $WORK/config/saucers, where the window tests write settings.conf.
+_roaming=$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming
+mkdir -p "$_roaming" "$WORK/config"
+rm -rf "$_roaming/saucers"
+ln -s "$WORK/config/saucers" "$_roaming/saucers"
+# As the game names it in its lines.
+SETTINGS_FILE_SHOWN="C:\\users\\$(id -un)\\AppData\\Roaming\\saucers\\settings.conf"
+
+# Called by _cleanup, however a test sets its trap: Wine's processes end
+# while their X server still runs, and none is left for the next test, which
+# would otherwise join this one's session (its desktop, its screen's size).
+platform_cleanup() {
   wineserver -k 2>/dev/null || true
   wineserver -w 2>/dev/null || true
-  _cleanup
+  rm -f "$_roaming/saucers"
 }
-trap _wine_cleanup EXIT
 
 game_window() {
   xdotool search --onlyvisible --pid "$GAME_PID" --name '^Saucers$' 2>/dev/null | head -n1

@@ -2,66 +2,17 @@
 // below full) are drawn last in each frame, at the game's swap, so that the
 // game's own drawing is untouched; with no note the frame is exactly the
 // game's.
-#include <GL/freeglut.h>
 #include <dlfcn.h>
 
 #include "support/desktop/player_controls.h"
-#include "support/play_state.h"
-
-namespace {
-
-void* const noteFont = GLUT_BITMAP_TIMES_ROMAN_24;
-constexpr int cornerMargin = 12;
-constexpr int noticeBelowCentre = 40;
-// Apart from the score's white, and from everything the field draws.
-constexpr float noteColor[] = {1.0f, 0.85f, 0.3f};
-
-int lineWidth(const std::string& text) {
-    return glutBitmapLength(noteFont, reinterpret_cast<const unsigned char*>(text.c_str()));
-}
-
-void drawLine(const std::string& text, int x, int y) {
-    if (text.empty()) {
-        return;
-    }
-    glRasterPos2i(x, y);
-    glutBitmapString(noteFont, reinterpret_cast<const unsigned char*>(text.c_str()));
-}
-
-void drawNotes(const support::FieldNotes& notes) {
-    GLint viewport[4];
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    const int width = viewport[2];
-    const int height = viewport[3];
-    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_TRANSFORM_BIT);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_DEPTH_TEST);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(0.0, width, 0.0, height, -1.0, 1.0);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    glColor3fv(noteColor);
-    drawLine(notes.centre, (width - lineWidth(notes.centre)) / 2, height / 2);
-    drawLine(notes.notice, (width - lineWidth(notes.notice)) / 2, height / 2 - noticeBelowCentre);
-    const int lineHeight = glutBitmapHeight(noteFont);
-    drawLine(notes.corner, cornerMargin, height - lineHeight - cornerMargin);
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glPopAttrib();
-}
-
-}  // namespace
+#include "support/note_drawing.h"
 
 // Stands in for freeglut's, which the game calls at the end of its frame.
 extern "C" void glutSwapBuffers() {
     static const auto swapBuffers = reinterpret_cast<void (*)()>(dlsym(RTLD_NEXT, "glutSwapBuffers"));
     const support::FieldNotes notes = support::fieldNotes(support::playState(), support::millisecondsNow());
     if (support::anyNote(notes)) {
-        drawNotes(notes);
+        support::drawFieldNotes(notes);
     }
     if (swapBuffers) {
         swapBuffers();

@@ -45,7 +45,7 @@ double millisecondsNow() {
 }
 
 void loadPlayerControls() {
-    const std::string path = settingsFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    const std::string path = playerSettingsPath();
     const SettingsRead read = path.empty() ? SettingsRead{} : settingsFromFile(path);
     for (const std::string& problem : read.problems) {
         std::fprintf(stderr, "%s\n", problem.c_str());

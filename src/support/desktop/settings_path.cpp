@@ -1,5 +1,7 @@
 #include "support/desktop/settings_path.h"
 
+#include <cstdlib>
+
 namespace support {
 
 namespace {
@@ -17,5 +19,7 @@ std::string settingsFilePath(const char* configHome, const char* home) {
     }
     return {};
 }
+
+std::string playerSettingsPath() { return settingsFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")); }
 
 }  // namespace support

@@ -10,4 +10,8 @@ namespace support {
 // where that is unset or not an absolute path; empty without a home.
 std::string settingsFilePath(const char* configHome, const char* home);
 
+// This platform's: the above from the environment on Linux, and
+// %APPDATA%\saucers\settings.conf on Windows (windows/settings_path.cpp).
+std::string playerSettingsPath();
+
 }  // namespace support

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <initializer_list>
 
+#include "support/desktop/player_controls.h"
 #include "support/windows/glut_window.h"
 
 namespace support {
@@ -25,6 +26,7 @@ struct Gamepads {
     PadTilt tilts[XUSER_MAX_COUNT];
     HeldControls controls;
     PadControls held;
+    bool startHeld = false;
 };
 
 Gamepads pads;
@@ -57,6 +59,7 @@ PadReading padReading(const XINPUT_GAMEPAD& pad) {
     r.leftShoulder = (pad.wButtons & XINPUT_GAMEPAD_LEFT_SHOULDER) != 0;
     r.rightShoulder = (pad.wButtons & XINPUT_GAMEPAD_RIGHT_SHOULDER) != 0;
     r.south = (pad.wButtons & XINPUT_GAMEPAD_A) != 0;
+    r.start = (pad.wButtons & XINPUT_GAMEPAD_START) != 0;
     r.leftX = stick(pad.sThumbLX);
     r.rightX = stick(pad.sThumbRX);
     r.rightTrigger = pad.bRightTrigger / triggerFull;
@@ -72,6 +75,7 @@ void readGamepads() {
     }
     const double now = nowMs();
     PadControls wanted;
+    bool start = false;
     for (DWORD slot = 0; slot < XUSER_MAX_COUNT; ++slot) {
         if (pads.empty[slot] && now - pads.emptySince[slot] < emptySlotWaitMs) {
             continue;
@@ -83,9 +87,19 @@ void readGamepads() {
             pads.tilts[slot] = PadTilt{};
             continue;
         }
-        addPad(wanted, padControls(padReading(state.Gamepad), pads.tilts[slot]));
+        const PadReading reading = padReading(state.Gamepad);
+        addPad(wanted, padControls(reading, pads.tilts[slot]));
+        start = start || reading.start;
     }
+    if (start && !pads.startHeld) {
+        doAction(Action::pause);
+    }
+    pads.startHeld = start;
+    // Held through a pause, a control takes up its repeats after it.
     const DueKeys due = padKeysDue(pads.controls, pads.held, wanted, now);
+    if (!gameTakesKeys(playState())) {
+        return;
+    }
     for (int i = 0; i < due.count; ++i) {
         pressGameKey(due.keys[i]);
     }

@@ -1,16 +1,23 @@
 // GLUT on a Win32 window: the window procedure turns Windows' messages into
-// the game's callbacks, and the main loop draws a frame whenever one is
-// posted and the window can be seen, then runs the game's step once, after
-// the gamepads' keys, as the desktop's loop does. While the window is
-// minimized or hidden no frame is drawn and the loop sleeps on the message
-// queue: the game holds.
+// the game's callbacks, each key through the player's bindings by its X
+// name, and the main loop draws a frame whenever one is posted and the
+// window can be seen, then runs the game's step once, after the gamepads'
+// keys, as the desktop's loop does. While the window is minimized or hidden
+// no frame is drawn and the loop sleeps on the message queue: the game
+// holds. Paused, the game's own posts are dropped and it takes no step: a
+// frame is drawn only when a note changes, the window needs one or the
+// view turns.
 #include <GL/glut.h>
 
 #include <windowsx.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
+#include "support/desktop/frame.h"
+#include "support/desktop/player_controls.h"
+#include "support/key_names.h"
 #include "support/windows/command_line.h"
 #include "support/windows/dpi.h"
 #include "support/windows/fullscreen.h"
@@ -18,6 +25,7 @@
 #include "support/windows/glut_window.h"
 #include "support/windows/keys.h"
 #include "support/windows/wgl.h"
+#include "support/note_drawing.h"
 
 namespace support {
 
@@ -39,6 +47,12 @@ struct Callbacks {
     void (*idle)() = nullptr;
 };
 
+struct Timer {
+    ULONGLONG dueMs;
+    void (*callback)(int);
+    int value;
+};
+
 struct Window {
     HWND handle = nullptr;
     HDC dc = nullptr;
@@ -55,6 +69,7 @@ struct Window {
 
 Callbacks callbacks;
 Window window;
+std::vector<Timer> timers;
 
 // A window program started from a console has no stderr of its own: it
 // writes to that console. And Windows' C library buffers stderr that goes
@@ -77,8 +92,20 @@ void deliver(GlutKey key) {
     }
 }
 
-// F11 is the support layer's own: the game never sees it.
+// A key as the player pressed it, by the name X gives it, to the bindings.
+void pressKey(GlutKey key) {
+    if (const char* name = keyNameForGlutKey(key)) {
+        pressNamedKey(name);
+    }
+}
+
+// F11 is the support layer's own: the game never sees it. Pause has no
+// GLUT code, only its name.
 bool keyDown(WPARAM virtualKey) {
+    if (virtualKey == VK_PAUSE) {
+        pressNamedKey("Pause");
+        return true;
+    }
     const GlutKey key = keyFromVirtualKey(static_cast<unsigned>(virtualKey));
     if (key.kind == KeyKind::none) {
         return false;
@@ -86,9 +113,15 @@ bool keyDown(WPARAM virtualKey) {
     if (key.kind == KeyKind::special && key.code == GLUT_KEY_F11) {
         toggleFullscreen();
     } else {
-        deliver(key);
+        pressKey(key);
     }
     return true;
+}
+
+void redrawWhilePaused() {
+    if (playState().paused) {
+        redrawHeldFrame();
+    }
 }
 
 void resized(int width, int height) {
@@ -123,6 +156,7 @@ void button(int glutButton, int state, LPARAM position) {
     if (callbacks.mouse) {
         callbacks.mouse(glutButton, state, window.pointerX, window.pointerY);
     }
+    redrawWhilePaused();
 }
 
 void moved(LPARAM position) {
@@ -130,13 +164,14 @@ void moved(LPARAM position) {
     window.pointerY = GET_Y_LPARAM(position);
     if (window.buttonsDown != 0 && callbacks.motion) {
         callbacks.motion(window.pointerX, window.pointerY);
+        redrawWhilePaused();
     }
 }
 
 LRESULT CALLBACK windowProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CHAR:
-            deliver(characterKey(static_cast<unsigned>(wParam)));
+            pressKey(characterKey(static_cast<unsigned>(wParam)));
             return 0;
         case WM_KEYDOWN:
             keyDown(wParam);
@@ -208,6 +243,28 @@ bool windowShows() {
     return GetClipBox(window.dc, &clip) != NULLREGION;
 }
 
+// Due timers run, and the loop's wait ends by the next one.
+DWORD runTimers(DWORD longest) {
+    const ULONGLONG now = GetTickCount64();
+    std::vector<Timer> due;
+    for (auto timer = timers.begin(); timer != timers.end();) {
+        if (timer->dueMs <= now) {
+            due.push_back(*timer);
+            timer = timers.erase(timer);
+        } else {
+            ++timer;
+        }
+    }
+    for (const Timer& timer : due) {
+        timer.callback(timer.value);
+    }
+    DWORD wait = longest;
+    for (const Timer& timer : timers) {
+        wait = std::min<DWORD>(wait, static_cast<DWORD>(timer.dueMs > now ? timer.dueMs - now : 0));
+    }
+    return wait;
+}
+
 void pumpMessages() {
     MSG message;
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -228,7 +285,7 @@ bool createGlutWindow(const WindowRequest& request, const char* title) {
         return false;
     }
     RECT outer{0, 0, request.width, request.height};
-    AdjustWindowRectEx(&outer, framedStyle, FALSE, framedExStyle);
+    adjustForDpi(outer, framedStyle, framedExStyle, request.dpi);
     window.handle = CreateWindowExA(framedExStyle, windowClassName, title, framedStyle, request.x, request.y,
                                     outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, instance,
                                     nullptr);
@@ -258,6 +315,8 @@ bool createGlutWindow(const WindowRequest& request, const char* title) {
 
 HWND glutWindow() { return window.handle; }
 
+void redrawHeldFrame() { window.redisplay = true; }
+
 void pressGameKey(GlutKey key) { deliver(key); }
 
 }  // namespace support
@@ -281,9 +340,24 @@ void glutMouseFunc(void (*mouse)(int, int, int, int)) { callbacks.mouse = mouse;
 void glutMotionFunc(void (*motion)(int, int)) { callbacks.motion = motion; }
 void glutIdleFunc(void (*idle)()) { callbacks.idle = idle; }
 
-void glutPostRedisplay() { window.redisplay = true; }
+void glutPostRedisplay() {
+    if (!playState().paused) {
+        window.redisplay = true;
+    }
+}
 
-void glutSwapBuffers() { SwapBuffers(window.dc); }
+void glutTimerFunc(unsigned int milliseconds, void (*timer)(int), int value) {
+    timers.push_back({GetTickCount64() + milliseconds, timer, value});
+}
+
+// The notes over the field go last, so that with none the frame is the game's.
+void glutSwapBuffers() {
+    const FieldNotes notes = fieldNotes(playState(), millisecondsNow());
+    if (anyNote(notes)) {
+        drawFieldNotes(notes);
+    }
+    SwapBuffers(window.dc);
+}
 
 int glutGet(GLenum what) {
     switch (what) {
@@ -310,14 +384,19 @@ void glutMainLoop() {
     }
     for (;;) {
         pumpMessages();
+        const DWORD wait = runTimers(heldWaitMs);
         if (!window.redisplay || !callbacks.display || !windowShows()) {
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, heldWaitMs, QS_ALLINPUT);
+            // A pad's Start button resumes a paused game.
+            if (playState().paused) {
+                readGamepads();
+            }
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, wait, QS_ALLINPUT);
             continue;
         }
         window.redisplay = false;
         callbacks.display();
         readGamepads();
-        if (callbacks.idle) {
+        if (callbacks.idle && !playState().paused) {
             callbacks.idle();
         }
     }

@@ -15,6 +15,7 @@ struct WindowRequest {
     int y = 0;
     int width = 0;  // the client area
     int height = 0;
+    UINT dpi = 96;  // the monitor's, for the frame's size
     bool multisample = false;
 };
 

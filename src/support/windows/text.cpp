@@ -25,7 +25,12 @@ double scaleFromUsual() {
     return scaleFromUsualWindow(viewport[2], viewport[3]);
 }
 
-void drawBitmapLine(const BitmapFont& font, const char* text) {
+const unsigned char* glyphOf(const BitmapFont& font, unsigned char c) {
+    return c >= firstBitmapChar && c <= lastBitmapChar ? font.glyphs[c - firstBitmapChar] : nullptr;
+}
+
+// The characters from the raster position on, as glutBitmapCharacter draws them.
+void drawBitmapCharacters(const BitmapFont& font, const char* text) {
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     glPixelStorei(GL_UNPACK_SWAP_BYTES, GL_FALSE);
     glPixelStorei(GL_UNPACK_LSB_FIRST, GL_FALSE);
@@ -33,16 +38,18 @@ void drawBitmapLine(const BitmapFont& font, const char* text) {
     glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
     glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glBitmap(0, 0, 0.0f, 0.0f, 0.0f, -static_cast<GLfloat>(font.height), nullptr);
     for (const char* c = text; *c != '\0'; ++c) {
-        const int code = static_cast<unsigned char>(*c);
-        if (code < firstBitmapChar || code > lastBitmapChar) {
-            continue;
+        if (const unsigned char* glyph = glyphOf(font, static_cast<unsigned char>(*c))) {
+            glBitmap(glyph[0], font.height, font.xorig, font.yorig, static_cast<GLfloat>(glyph[0]), 0.0f, glyph + 1);
         }
-        const unsigned char* glyph = font.glyphs[code - firstBitmapChar];
-        glBitmap(glyph[0], font.height, font.xorig, font.yorig, static_cast<GLfloat>(glyph[0]), 0.0f, glyph + 1);
     }
     glPopClientAttrib();
+}
+
+// The line hangs its height below the raster position.
+void drawBitmapLine(const BitmapFont& font, const char* text) {
+    glBitmap(0, 0, 0.0f, 0.0f, 0.0f, -static_cast<GLfloat>(font.height), nullptr);
+    drawBitmapCharacters(font, text);
 }
 
 // Where the raster position stands, the line hangs as far below it as the
@@ -78,3 +85,25 @@ void textPrintf(float x, float y, void*, const char* text, const float* color) {
 }
 
 }  // namespace support
+
+using support::timesRoman24;
+
+extern "C" {
+
+void glutBitmapString(void*, const unsigned char* text) {
+    support::drawBitmapCharacters(timesRoman24, reinterpret_cast<const char*>(text));
+}
+
+int glutBitmapLength(void*, const unsigned char* text) {
+    int length = 0;
+    for (const unsigned char* c = text; *c != '\0'; ++c) {
+        if (const unsigned char* glyph = support::glyphOf(timesRoman24, *c)) {
+            length += glyph[0];
+        }
+    }
+    return length;
+}
+
+int glutBitmapHeight(void*) { return timesRoman24.height; }
+
+}  // extern "C"

@@ -3,6 +3,7 @@
 // up as on Linux.
 #include <GL/glut.h>
 
+#include "support/desktop/player_controls.h"
 #include "support/renderer_start.h"
 #include "support/scene.h"
 #include "support/settings.h"
@@ -42,6 +43,7 @@ WindowRequest placeWindow() {
     const WindowPlace fitted =
         fitWindow(clientWidth, clientHeight, {asked.x, asked.y, asked.width, asked.height}, screen.dpi / 96.0);
     WindowRequest request;
+    request.dpi = screen.dpi;
     request.width = fitted.width;
     request.height = fitted.height;
     // With no place asked, the window stands in the middle of the work area.
@@ -56,6 +58,7 @@ WindowRequest placeWindow() {
 void prepareRenderer() {}
 
 void init() {
+    loadPlayerControls();
     WindowRequest request = placeWindow();
     request.multisample = multisamplingWanted(probeAcceleration);
     if (!createGlutWindow(request, windowTitle)) {

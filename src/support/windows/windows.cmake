@@ -15,12 +15,15 @@ target_sources(saucers_support PRIVATE
   support/windows/text.cpp
   support/windows/times_roman_24.cpp
   support/windows/font_atlas.cpp
+  support/windows/settings_path.cpp
+  support/note_drawing.cpp
   support/font_pack.cpp
   support/font_text.cpp
-  # Plain code the Linux desktop runs too.
+  # The Linux desktop's own, with what they ask of the platform defined here.
   support/desktop/draw_mesh.cpp
   support/desktop/pacer.cpp
   support/desktop/pad_controls.cpp
+  support/desktop/player_controls.cpp
 )
 target_link_libraries(saucers_support PUBLIC OpenGL::GL PRIVATE gdi32)
 

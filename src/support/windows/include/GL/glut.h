@@ -61,10 +61,17 @@ void glutMouseFunc(void (*mouse)(int button, int state, int x, int y));
 void glutMotionFunc(void (*motion)(int x, int y));
 void glutIdleFunc(void (*idle)(void));
 
+void glutTimerFunc(unsigned int milliseconds, void (*timer)(int value), int value);
+
 void glutMainLoop(void);
 void glutPostRedisplay(void);
 void glutSwapBuffers(void);
 int glutGet(GLenum what);
+
+// Only GLUT_BITMAP_TIMES_ROMAN_24, drawn with the line's bitmaps.
+void glutBitmapString(void* font, const unsigned char* text);
+int glutBitmapLength(void* font, const unsigned char* text);
+int glutBitmapHeight(void* font);
 
 #ifdef __cplusplus
 }
