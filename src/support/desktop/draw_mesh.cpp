@@ -17,4 +17,15 @@ void drawMesh(const Mesh& mesh) {
     glPopClientAttrib();
 }
 
+// Only what may change between the scene's draws is asked: the rest (the
+// depth test's function, culling, filled polygons) is as init left it.
+bool currentDrawPlace(DrawPlace& place) {
+    glGetFloatv(GL_MODELVIEW_MATRIX, place.modelview);
+    glGetFloatv(GL_PROJECTION_MATRIX, place.projection);
+    GLboolean depthWrites = GL_FALSE;
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
+    place.hides = depthWrites && glIsEnabled(GL_DEPTH_TEST) && !glIsEnabled(GL_BLEND);
+    return true;
+}
+
 }  // namespace support

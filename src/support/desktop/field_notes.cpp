@@ -6,6 +6,7 @@
 
 #include "support/desktop/player_controls.h"
 #include "support/note_drawing.h"
+#include "support/shapes/mesh.h"
 
 // Stands in for freeglut's, which the game calls at the end of its frame.
 extern "C" void glutSwapBuffers() {
@@ -17,4 +18,5 @@ extern "C" void glutSwapBuffers() {
     if (swapBuffers) {
         swapBuffers();
     }
+    support::forgetDrawnSolid();
 }

@@ -40,12 +40,45 @@ const Mesh& cylinderMesh(double length, double radius, int slices, int stacks);
 const Mesh& sphereMesh(double radius, int slices, int stacks);
 const Mesh& cubeMesh(double size);
 
+// The part of `inner` left to see when it is drawn inside the closed solid
+// `outer`: without every triangle whose three corners all lie at least
+// `margin` inside each of outer's faces. `innerToOuter` (column-major,
+// affine) takes inner's coordinates into outer's. `slack` is the least depth
+// inside of any corner left out, infinite where none is.
+struct VisiblePart {
+    Mesh mesh;
+    float slack;
+};
+VisiblePart visiblePart(const Mesh& inner, const Mesh& outer, const float innerToOuter[16], float margin);
+
+// Where a mesh drawn now would go, from the platform's current state: its
+// modelview and projection (column-major), and whether a solid drawn so
+// hides what it encloses (depth tested and written, not blended, filled,
+// no front faces culled).
+struct DrawPlace {
+    float modelview[16];
+    float projection[16];
+    bool hides;
+};
+// False where the platform cannot tell. Each platform has its own.
+bool currentDrawPlace(DrawPlace& place);
+
+// Draws one of the shape cache's closed solids with the current material.
+// Where it lies partly inside the solid drawn just before it, in the same
+// frame and at the same place relative to it as before (a dome on its
+// saucer), what lies wholly inside is left out: no view from outside can see
+// it. Each platform calls forgetDrawnSolid at the end of a frame, after which
+// nothing drawn hides what follows.
+void drawSolid(const Mesh& mesh);
+void forgetDrawnSolid();
+
 // Draws the mesh with the current material: from client arrays on the
 // desktop, leaving them as found; from buffers uploaded once in the browser,
 // which draws only the shape cache's meshes.
 void drawMesh(const Mesh& mesh);
 
-// For the builders.
+// For the builders, and for the meshes made from theirs.
+std::uint32_t newMeshId();
 std::uint16_t addVertex(Mesh& mesh, float x, float y, float z, float nx, float ny, float nz);
 void addTriangle(Mesh& mesh, int a, int b, int c);
 

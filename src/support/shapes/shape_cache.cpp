@@ -39,10 +39,9 @@ const Mesh& meshFor(Shape shape, double a, double b, int slices, int stacks) {
             return entry.mesh;
         }
     }
-    static std::uint32_t lastId = 0;
     CachedShape& slot = cache[nextSlot];
     slot = CachedShape{shape, a, b, slices, stacks, build(shape, a, b, slices, stacks)};
-    slot.mesh.id = ++lastId;
+    slot.mesh.id = newMeshId();
     nextSlot = (nextSlot + 1) % cacheSize;
     used = used < cacheSize ? used + 1 : cacheSize;
     return slot.mesh;

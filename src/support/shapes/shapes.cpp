@@ -4,11 +4,11 @@
 namespace support {
 
 void glutSolidCylinder(double length, double radius, int slices, int stacks) {
-    drawMesh(cylinderMesh(length, radius, slices, stacks));
+    drawSolid(cylinderMesh(length, radius, slices, stacks));
 }
 
-void glutSolidSphere(double radius, int slices, int stacks) { drawMesh(sphereMesh(radius, slices, stacks)); }
+void glutSolidSphere(double radius, int slices, int stacks) { drawSolid(sphereMesh(radius, slices, stacks)); }
 
-void glutSolidCube(double size) { drawMesh(cubeMesh(size)); }
+void glutSolidCube(double size) { drawSolid(cubeMesh(size)); }
 
 }  // namespace support

@@ -15,6 +15,7 @@
 #include <limits>
 
 #include "support/held_controls.h"
+#include "support/shapes/mesh.h"
 #include "support/web/canvas_size.h"
 #include "support/web/fixed_function.h"
 #include "support/web/frame_text.h"
@@ -216,6 +217,7 @@ void glutPostRedisplay() { window.redisplayPending = true; }
 // text goes with it.
 void glutSwapBuffers() {
     window.frameDrawn = true;
+    forgetDrawnSolid();
     const FrameText& text = frameText();
     saucersShowFrame(text.text, text.left, text.baseline, text.fontPixels, text.color[0], text.color[1],
                      text.color[2]);

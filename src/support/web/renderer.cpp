@@ -399,4 +399,13 @@ void drawMesh(const Mesh& mesh) {
                               reinterpret_cast<const void*>(shape->firstIndex * sizeof(std::uint16_t)));
 }
 
+// The page's GL has no blending and no depth function or mask of its own.
+bool currentDrawPlace(DrawPlace& place) {
+    using namespace web;
+    std::memcpy(place.modelview, currentModelview(), sizeof place.modelview);
+    std::memcpy(place.projection, currentProjection(), sizeof place.projection);
+    place.hides = fixedFunction().depthTest;
+    return true;
+}
+
 }  // namespace support

@@ -18,6 +18,7 @@
 #include "support/desktop/frame.h"
 #include "support/desktop/player_controls.h"
 #include "support/key_names.h"
+#include "support/shapes/mesh.h"
 #include "support/windows/command_line.h"
 #include "support/windows/dpi.h"
 #include "support/windows/fullscreen.h"
@@ -357,6 +358,7 @@ void glutSwapBuffers() {
         drawFieldNotes(notes);
     }
     SwapBuffers(window.dc);
+    forgetDrawnSolid();
 }
 
 int glutGet(GLenum what) {

@@ -1,0 +1,83 @@
+#include "support/shapes/mesh.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace support {
+
+namespace {
+
+// Inside where n·p < d, n unit length and pointing out of the solid.
+struct Plane {
+    double nx, ny, nz, d;
+};
+
+std::vector<Plane> facePlanes(const Mesh& solid) {
+    std::vector<Plane> planes;
+    planes.reserve(solid.indices.size() / 3);
+    const auto corner = [&](std::size_t n, int axis) {
+        return static_cast<double>(solid.positions[3 * solid.indices[n] + axis]);
+    };
+    for (std::size_t t = 0; t + 2 < solid.indices.size(); t += 3) {
+        const double ux = corner(t + 1, 0) - corner(t, 0), uy = corner(t + 1, 1) - corner(t, 1),
+                     uz = corner(t + 1, 2) - corner(t, 2);
+        const double vx = corner(t + 2, 0) - corner(t, 0), vy = corner(t + 2, 1) - corner(t, 1),
+                     vz = corner(t + 2, 2) - corner(t, 2);
+        double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
+        const double length = std::sqrt(nx * nx + ny * ny + nz * nz);
+        if (!(length > 0.0)) {
+            continue;
+        }
+        nx /= length;
+        ny /= length;
+        nz /= length;
+        planes.push_back({nx, ny, nz, nx * corner(t, 0) + ny * corner(t, 1) + nz * corner(t, 2)});
+    }
+    return planes;
+}
+
+// How deep inside every plane the point lies; negative outside.
+double depthInside(const std::vector<Plane>& planes, double x, double y, double z) {
+    double depth = std::numeric_limits<double>::infinity();
+    for (const Plane& p : planes) {
+        depth = std::min(depth, p.d - (p.nx * x + p.ny * y + p.nz * z));
+    }
+    return depth;
+}
+
+}  // namespace
+
+// The inner sides of a closed solid's faces meet in a convex region within
+// the solid (the whole solid where it is convex), so a triangle with all
+// three corners in that region lies wholly inside.
+VisiblePart visiblePart(const Mesh& inner, const Mesh& outer, const float innerToOuter[16], float margin) {
+    VisiblePart part{inner, std::numeric_limits<float>::infinity()};
+    part.mesh.indices.clear();
+    const std::vector<Plane> planes = facePlanes(outer);
+    // Fewer than a tetrahedron's faces enclose nothing.
+    if (planes.size() < 4) {
+        part.mesh.indices = inner.indices;
+        return part;
+    }
+    const float* m = innerToOuter;
+    const std::size_t vertices = inner.positions.size() / 3;
+    std::vector<double> depth(vertices);
+    for (std::size_t i = 0; i < vertices; ++i) {
+        const double x = inner.positions[3 * i], y = inner.positions[3 * i + 1], z = inner.positions[3 * i + 2];
+        depth[i] = depthInside(planes, m[0] * x + m[4] * y + m[8] * z + m[12], m[1] * x + m[5] * y + m[9] * z + m[13],
+                               m[2] * x + m[6] * y + m[10] * z + m[14]);
+    }
+    for (std::size_t t = 0; t + 2 < inner.indices.size(); t += 3) {
+        const double least =
+            std::min({depth[inner.indices[t]], depth[inner.indices[t + 1]], depth[inner.indices[t + 2]]});
+        if (least >= margin) {
+            part.slack = std::min(part.slack, static_cast<float>(least));
+        } else {
+            part.mesh.indices.insert(part.mesh.indices.end(), &inner.indices[t], &inner.indices[t] + 3);
+        }
+    }
+    return part;
+}
+
+}  // namespace support
