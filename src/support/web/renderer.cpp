@@ -3,7 +3,6 @@
 #include <webgl/webgl1.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -25,6 +24,10 @@ namespace {
 // and alpha, then each light's diffuse and specular). Every index is a
 // constant and every light written out: a software WebGL runs this for each
 // vertex on the CPU, and pays for indexing by a variable on every one.
+// It runs vertices side by side, so a branch costs both its ways and their
+// masks: none here. A light's direction is position - eye * w made unit,
+// for directional and positional lights alike, and n.h comes from n.l, n.v
+// and l.v (|l + v|^2 = 2 + 2 l.v) without a half vector made unit.
 const char* vertexShader = R"(
 attribute vec3 position;
 attribute vec3 normal;
@@ -34,38 +37,28 @@ uniform vec4 lightPosition[2];
 uniform float lighting;
 varying vec4 color;
 
-vec3 light(vec3 n, vec3 eye, vec3 toViewer, vec4 position, vec3 diffuse, vec3 specular, float shininess) {
-    vec3 l = position.xyz;
-    if (position.w != 0.0) {
-        l = normalize(l - eye);
-    }
-    float nl = dot(n, l);
-    if (nl <= 0.0) {
-        return vec3(0.0);
-    }
-    float nh = dot(n, normalize(l + toViewer));
-    float highlight = 0.0;
-    if (nh > 0.0) {
-        highlight = shininess == 0.0 ? 1.0 : pow(nh, shininess);
-    }
-    return nl * diffuse + highlight * specular;
+vec3 light(vec3 n, vec3 eye, vec3 v, float nv, vec4 position, vec3 diffuse, vec3 specular, float shininess) {
+    vec3 d = position.xyz - eye * position.w;
+    float unit = inversesqrt(dot(d, d));
+    float nl = dot(n, d) * unit;
+    float nh = (nl + nv) * inversesqrt(max(2.0 + 2.0 * unit * dot(d, v), 1e-12));
+    // GL takes 0 to the power 0 as 1; GLSL leaves pow(0, 0) undefined.
+    float highlight = min(nl, nh) > 0.0 ? pow(max(nh, 1e-6), shininess) : 0.0;
+    return max(nl, 0.0) * diffuse + highlight * specular;
 }
 
 void main() {
     vec4 p = vec4(position, 1.0);
     vec3 eye = vec3(dot(draw[0], p), dot(draw[1], p), dot(draw[2], p));
     gl_Position = projection * vec4(eye, 1.0);
-    if (lighting == 0.0) {
-        color = vec4(1.0);
-        return;
-    }
     vec3 n = normalize(vec3(dot(draw[3].xyz, normal), dot(draw[4].xyz, normal), dot(draw[5].xyz, normal)));
-    vec3 toViewer = -normalize(eye);
+    vec3 v = -normalize(eye);
     float shininess = draw[3].w;
+    float nv = dot(n, v);
     vec3 sum = draw[6].rgb;
-    sum += light(n, eye, toViewer, lightPosition[0], draw[7].rgb, draw[8].rgb, shininess);
-    sum += light(n, eye, toViewer, lightPosition[1], draw[9].rgb, draw[10].rgb, shininess);
-    color = vec4(clamp(sum, 0.0, 1.0), draw[6].a);
+    sum += light(n, eye, v, nv, lightPosition[0], draw[7].rgb, draw[8].rgb, shininess);
+    sum += light(n, eye, v, nv, lightPosition[1], draw[9].rgb, draw[10].rgb, shininess);
+    color = lighting == 0.0 ? vec4(1.0) : vec4(clamp(sum, 0.0, 1.0), draw[6].a);
 }
 )";
 
@@ -243,7 +236,6 @@ void sendProjection(const FixedFunction& state) {
     }
 }
 
-// Directions are sent unit length, so that the shader need not make them so.
 // The lights' colours go with each draw's material (litMaterial).
 void sendLighting(const FixedFunction& state) {
     Renderer& r = renderer;
@@ -252,14 +244,7 @@ void sendLighting(const FixedFunction& state) {
     }
     float positions[lightCount][4];
     for (int i = 0; i < lightCount; ++i) {
-        const float* position = state.lights[i].position;
-        std::memcpy(positions[i], position, sizeof positions[i]);
-        const float length = std::sqrt(position[0] * position[0] + position[1] * position[1] + position[2] * position[2]);
-        if (position[3] == 0.0f && length > 0.0f) {
-            for (int c = 0; c < 3; ++c) {
-                positions[i][c] /= length;
-            }
-        }
+        std::memcpy(positions[i], state.lights[i].position, sizeof positions[i]);
     }
     emscripten_glUniform4fv(r.lightPosition, lightCount, &positions[0][0]);
     emscripten_glUniform1f(r.lighting, state.lighting ? 1.0f : 0.0f);
