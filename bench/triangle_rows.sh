@@ -117,13 +117,17 @@ pace() { node --no-warnings "$root/bench/web_pace.mjs" "$@"; }
 field() { awk -v k="$1" '{ for (i = 1; i < NF; ++i) if ($i == k) print $(i + 1) }' <<<"$2"; }
 declare -A names=([chromium]=Chromium [firefox]="Firefox ESR" [webkit]=WebKitGTK [chromium-two]="Chromium on two cores")
 declare -A line
+# The page's own frame at the start of a game, for the test page to match.
+start_triangles=$(frame_count now 1 triangles)
+start_draws=$(frame_count now 1 draws)
 for round in 1 2; do
   for engine in chromium firefox webkit chromium-two; do
-    for page in before now test; do
-      [ "$page" = test ] && [ "$engine" != webkit ] && continue
+    for page in before now test same; do
+      [ "$page" = test ] || [ "$page" = same ] && [ "$engine" != webkit ] && continue
       site=$ours
       [ "$page" = before ] && site=$theirs
       [ "$page" = test ] && site=$root/bench/triangle_page
+      [ "$page" = same ] && site="$root/bench/triangle_page?triangles=$start_triangles&draws=$start_draws&lights=2"
       say "page $page in ${names[$engine]}, round $round"
       if [ "$engine" = chromium-two ]; then
         line[$engine/$page/$round]=$(pace chromium "$site" "$web_seconds" 1 two-cores)
@@ -144,3 +148,6 @@ for engine in chromium firefox webkit chromium-two; do
 done
 row "test page in WebKitGTK: as many triangles in as many draws, nothing else" "$(mean_of fps webkit test)" \
   "frames/s; script per frame $(mean_of script_ms webkit test) ms; same rounds; bench/triangle_page"
+row "test page in WebKitGTK: the page's own triangles and draws at a game's start, lit as the game" \
+  "$(mean_of fps webkit same)" \
+  "frames/s; script per frame $(mean_of script_ms webkit same) ms; $start_triangles triangles in $start_draws draws; same rounds"

@@ -5,6 +5,7 @@
 // browser on cores 0 and 1 only (Chromium). CPU steal over the measurement
 // is printed beside.
 //   node bench/web_pace.mjs ENGINE SITE SECONDS [THIN] [two-cores]
+// SITE is a folder, or FOLDER?QUERY for a page that takes a query.
 // ENGINE is chromium, firefox or webkit. Prints one line:
 //   fps F steps S script_ms M steal T
 import { setTimeout as sleep } from 'node:timers/promises';
@@ -18,13 +19,14 @@ if (!engine || !site) {
 }
 
 // Cross-origin isolated, for a clock fine enough to time a frame's script.
-const server = await serveFolder(site, { isolated: true });
+const [folder, query] = site.split('?');
+const server = await serveFolder(folder, { isolated: true });
 // Chromium's own compositing kept off SwiftShader, as in the other web rows.
 const flags = engine === 'chromium' ? ['--use-angle=swiftshader-webgl', '--disable-gpu-compositing'] : [];
 const prefix = cores === 'two-cores' ? ['taskset', '-c', '0,1'] : [];
 const page = await launch(engine, { width: 1280, height: 1000, flags, prefix }, server);
 try {
-  await openGame(page, server.url, 2);
+  await openGame(page, query ? `${server.url}?${query}` : server.url, 2);
   await page.evaluate(`frameControl.thin = ${Number(thin)}`);
   await sleep(1000);
   const stealFrom = steal();
