@@ -11,8 +11,9 @@ namespace support {
 // arrays, one unit normal per vertex. Indices are 16-bit, which every GL
 // (and GL ES) draws.
 struct Mesh {
-    // Given by the shape cache, a new one for each shape it builds, so that a
-    // renderer keeping its own copy can tell cached shapes apart; 0 elsewhere.
+    // Given by the shape cache to each shape it builds, and to each part of one
+    // left to see, so that a renderer keeping its own copy can tell them
+    // apart; 0 elsewhere.
     std::uint32_t id = 0;
     std::vector<float> positions;
     std::vector<float> normals;
@@ -74,7 +75,8 @@ void forgetDrawnSolid();
 
 // Draws the mesh with the current material: from client arrays on the
 // desktop, leaving them as found; from buffers uploaded once in the browser,
-// which draws only the shape cache's meshes.
+// which draws only meshes with an id: the shape cache's and the parts of
+// them left to see.
 void drawMesh(const Mesh& mesh);
 
 // For the builders, and for the meshes made from theirs.
