@@ -25,12 +25,17 @@ const Case cases[] = {
     {"unpaced keeps every thread", nullptr, 0, Acceleration::software, 15, 0},
     {"graphics hardware", nullptr, 60, Acceleration::accelerated, 15, 0},
     {"a renderer that cannot be told", nullptr, 60, Acceleration::unknown, 15, 0},
-    {"four CPUs: no fewer threads than llvmpipe's own", nullptr, 60, Acceleration::software, 4, 0},
-    {"two CPUs", nullptr, 60, Acceleration::software, 2, 0},
-    {"one CPU", nullptr, 60, Acceleration::software, 1, 0},
+    {"four CPUs: llvmpipe's own already", nullptr, 60, Acceleration::software, 4, 0},
+    {"four CPUs unpaced", nullptr, 0, Acceleration::software, 4, 0},
+    {"two CPUs: more than llvmpipe's own", nullptr, 60, Acceleration::software, 2, 4},
+    {"two CPUs unpaced", nullptr, 0, Acceleration::software, 2, 4},
+    {"three CPUs unpaced", nullptr, 0, Acceleration::software, 3, 4},
+    {"two CPUs, the player's own count", "2", 0, Acceleration::software, 2, 0},
+    {"two CPUs on graphics hardware", nullptr, 0, Acceleration::accelerated, 2, 0},
+    {"one CPU, where llvmpipe starts none", nullptr, 60, Acceleration::software, 1, 0},
 };
 
-TEST(RasterizerThreads, FewerOnlyInSoftwareAtAPaceOnAMachineWithMoreCpus) {
+TEST(RasterizerThreads, FourInSoftwareWhereThatSavesCpuOrAddsFrames) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(rasterizerThreadsFor(c.setting, c.framesPerSecond, c.acceleration, c.cpus), c.threads);

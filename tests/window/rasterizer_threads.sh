@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Mesa's software rasterizer starts as many threads as the game asks for at
-# a set pace (4 on a machine with more CPUs, else its own one a CPU), all of
-# them unpaced, and as many as the player's LP_NUM_THREADS says: the choice
-# must be made before the GL starts, or it changes nothing.
+# Mesa's software rasterizer starts as many threads as the game asks for:
+# 4 at a set pace on a machine with more CPUs, 4 at any pace on two or
+# three, else its own one a CPU; and as many as the player's LP_NUM_THREADS
+# says. The choice must be made before the GL starts, or it changes nothing.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
@@ -11,7 +11,9 @@ cpus=$(nproc)
 own=$cpus
 [ "$cpus" -gt 1 ] || own=0
 paced=$own
+unpaced=$own
 [ "$cpus" -gt 4 ] && paced=4
+[ "$cpus" -ge 2 ] && [ "$cpus" -lt 4 ] && paced=4 && unpaced=4
 
 threads_with() {
   game_start ASAN_OPTIONS=detect_leaks=0 SAUCERS_SOUND=0 "$@"
@@ -25,10 +27,12 @@ xvfb_start
 cases=(
   "SAUCERS_FPS=60" "$paced"
   "SAUCERS_FPS=30" "$paced"
-  "SAUCERS_FPS=0" "$own"
+  "SAUCERS_FPS=0" "$unpaced"
   "SAUCERS_FPS=60 LP_NUM_THREADS=3" 3
   "SAUCERS_FPS=60 LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=1" 1
 )
+# A two-CPU machine, as the renderer sees one.
+[ "$cpus" -ge 2 ] && cases+=("SAUCERS_FPS=0 taskset -c 0,1" 4 "SAUCERS_FPS=60 taskset -c 0,1" 4)
 set -- "${cases[@]}"
 while [ $# -gt 0 ]; do
   # shellcheck disable=SC2086 # a case's settings are words

@@ -16,8 +16,10 @@ namespace {
 // At a steady 60 frames a second a frame's rasterizing is short, and a
 // thread a CPU costs more in waking and handing over than it saves: four
 // drew the same frames for less CPU than fifteen here. Unpaced, every
-// thread counts, so the default stays.
-constexpr int pacedThreads = 4;
+// thread counts, so on more CPUs the default stays. On two CPUs four beat
+// llvmpipe's own two, paced and unpaced: while the game's thread bins the
+// next frame the work of this one is still spread over both.
+constexpr int chosenThreads = 4;
 
 int usableCpus() {
     cpu_set_t set;
@@ -28,10 +30,12 @@ int usableCpus() {
 }  // namespace
 
 int rasterizerThreadsFor(const char* setting, int framesPerSecond, Acceleration acceleration, int cpus) {
-    if (setting || framesPerSecond == 0 || acceleration != Acceleration::software || cpus <= pacedThreads) {
+    if (setting || acceleration != Acceleration::software) {
         return 0;
     }
-    return pacedThreads;
+    const bool fewer = framesPerSecond != 0 && cpus > chosenThreads;
+    const bool more = cpus >= 2 && cpus < chosenThreads;
+    return fewer || more ? chosenThreads : 0;
 }
 
 void chooseRasterizerThreads(Acceleration (*probe)()) {

@@ -7,8 +7,9 @@
 namespace support {
 
 // The LP_NUM_THREADS the game asks for, or 0 to leave llvmpipe its own one
-// thread a CPU: only in software, at a set pace (not SAUCERS_FPS=0), on a
-// machine with more CPUs than that, and never over the player's own setting.
+// thread a CPU: only in software and never over the player's own setting;
+// fewer than its own at a set pace (not SAUCERS_FPS=0) on a machine with
+// more CPUs, more than its own on two or three CPUs at any pace.
 int rasterizerThreadsFor(const char* setting, int framesPerSecond, Acceleration acceleration, int cpus);
 
 // Sets LP_NUM_THREADS in the environment as rasterizerThreadsFor says, for
