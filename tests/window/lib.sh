@@ -25,6 +25,12 @@
 set -euo pipefail
 
 : "${SAUCERS_BIN:?SAUCERS_BIN must name the saucers binary}"
+# With no session bus named, SDL's D-Bus start forks dbus-launch from the
+# game's pad thread; under the sanitizers that child can hang before its
+# exec on an allocator lock another thread held, keeping the game's X
+# connection, and so its window, open after the game is gone. A bus that
+# is named but absent is refused at once, as a desktop without one would.
+export DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-unix:path=/nonexistent}
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/saucers-window.XXXXXX")
 XVFB_PID=
 GAME_PID=
