@@ -36,7 +36,6 @@ struct Pair {
     Pairing state = Pairing::unused;
     std::uint32_t innerId = 0, outerId = 0;
     Affine innerToOuter{};
-    float outerSize = 0.0f;
     float slack = 0.0f;
     int part = -1;
 };
@@ -173,14 +172,14 @@ bool wholeBeforeNearPlane(const Drawn& outer, const Extent& extent) {
     return true;
 }
 
-Pair* findPair(const Mesh& inner, const Mesh& outer, const Affine& innerToOuter, float innerReach) {
+Pair* findPair(const Mesh& inner, const Mesh& outer, const Affine& innerToOuter, float innerReach, float outerReach) {
     for (Pair& pair : pairs.pairs) {
         if (pair.state == Pairing::unused || pair.innerId != inner.id || pair.outerId != outer.id) {
             continue;
         }
         const float shift = largestShift(pair.innerToOuter, innerToOuter, innerReach);
         const float allowed =
-            pair.state == Pairing::hides ? pair.slack - marginOfSize * pair.outerSize : repeatOfSize * pair.outerSize;
+            pair.state == Pairing::hides ? pair.slack - marginOfSize * outerReach : repeatOfSize * outerReach;
         if (shift <= allowed) {
             return &pair;
         }
@@ -197,14 +196,14 @@ const Mesh& meshToDraw(const Mesh& inner, const Drawn& outer, const Affine& inne
     if (apart(innerToOuter, innerReach, outerReach)) {
         return inner;
     }
-    Pair* pair = findPair(inner, *outer.mesh, innerToOuter, innerReach);
+    Pair* pair = findPair(inner, *outer.mesh, innerToOuter, innerReach, outerReach);
     if (!pair) {
         // The oldest pairing that holds no mesh gives way.
         for (int tries = 0; tries < pairingCount; ++tries) {
             Pair& slot = pairs.pairs[pairs.nextPair];
             pairs.nextPair = (pairs.nextPair + 1) % pairingCount;
             if (slot.state != Pairing::hides) {
-                slot = Pair{Pairing::seen, inner.id, outer.mesh->id, innerToOuter, outerReach, 0.0f, -1};
+                slot = Pair{Pairing::seen, inner.id, outer.mesh->id, innerToOuter, 0.0f, -1};
                 break;
             }
         }
