@@ -1,6 +1,8 @@
 // What a solid drawn inside another leaves out must be hidden from every
 // view, and the shapes layer must only leave it out where it surely is:
 // these tests draw through a stand-in platform that records each draw.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <set>
@@ -10,104 +12,45 @@
 #include <gtest/gtest.h>
 
 #include "support/shapes/mesh.h"
+#include "shape_platform.h"
 
 namespace {
 
+using namespace shape_platform;
 using support::Mesh;
 
-struct M4 {
-    float m[16];
-};
-
-M4 identity() { return {{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}}; }
-
-M4 times(const M4& a, const M4& b) {
-    M4 out{};
-    for (int col = 0; col < 4; ++col) {
-        for (int r = 0; r < 4; ++r) {
-            float sum = 0.0f;
-            for (int k = 0; k < 4; ++k) {
-                sum += a.m[4 * k + r] * b.m[4 * col + k];
-            }
-            out.m[4 * col + r] = sum;
-        }
-    }
-    return out;
-}
-
-M4 translated(const M4& a, float x, float y, float z) {
-    M4 t = identity();
-    t.m[12] = x;
-    t.m[13] = y;
-    t.m[14] = z;
-    return times(a, t);
-}
-
-M4 scaled(const M4& a, float x, float y, float z) {
-    M4 s = identity();
-    s.m[0] = x;
-    s.m[5] = y;
-    s.m[10] = z;
-    return times(a, s);
-}
-
-M4 turnedAboutX(const M4& a, float degrees) {
-    const float r = degrees * 3.14159265f / 180.0f;
-    M4 t = identity();
-    t.m[5] = std::cos(r);
-    t.m[6] = std::sin(r);
-    t.m[9] = -std::sin(r);
-    t.m[10] = std::cos(r);
-    return times(a, t);
-}
-
-// As glFrustum makes it.
-M4 frustum(float l, float r, float b, float t, float n, float f) {
-    M4 p{};
-    p.m[0] = 2 * n / (r - l);
-    p.m[5] = 2 * n / (t - b);
-    p.m[8] = (r + l) / (r - l);
-    p.m[9] = (t + b) / (t - b);
-    p.m[10] = -(f + n) / (f - n);
-    p.m[11] = -1;
-    p.m[14] = -2 * f * n / (f - n);
-    return p;
-}
-
-// The stand-in platform.
-struct Drawn {
-    std::uint32_t id;
-    std::size_t triangles;
-    const Mesh* mesh;
-};
-
-struct Platform {
-    M4 modelview = identity();
-    M4 projection = frustum(-1, 1, -1, 1, 5, 100);
-    bool hides = true;
-    std::vector<Drawn> draws;
-};
-
-Platform platform;
-
-}  // namespace
-
-namespace support {
-
-void drawMesh(const Mesh& mesh) { platform.draws.push_back({mesh.id, mesh.indices.size() / 3, &mesh}); }
-
-bool currentDrawPlace(DrawPlace& place) {
-    std::memcpy(place.modelview, platform.modelview.m, sizeof place.modelview);
-    std::memcpy(place.projection, platform.projection.m, sizeof place.projection);
-    place.hides = platform.hides;
-    return true;
-}
-
-}  // namespace support
-
-namespace {
-
 constexpr std::size_t sphereTriangles = 480;
+
+// A mesh's triangles by their corners' positions, which a part renumbering
+// its vertices keeps.
+using Corners = std::array<float, 9>;
+std::multiset<Corners> trianglesOf(const Mesh& mesh) {
+    std::multiset<Corners> triangles;
+    for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        Corners corners;
+        for (int k = 0; k < 3; ++k) {
+            for (int axis = 0; axis < 3; ++axis) {
+                corners[3 * k + axis] = mesh.positions[3 * mesh.indices[t + k] + axis];
+            }
+        }
+        triangles.insert(corners);
+    }
+    return triangles;
+}
+
+// Each of the part's triangles is one of the whole's, and each of its
+// vertices a corner of one of them.
+void expectPartOf(const Mesh& part, const Mesh& whole) {
+    const std::multiset<Corners> all = trianglesOf(whole);
+    for (const Corners& corners : trianglesOf(part)) {
+        EXPECT_EQ(all.count(corners), 1u);
+    }
+    std::vector<bool> used(part.positions.size() / 3, false);
+    for (const std::uint16_t index : part.indices) {
+        used[index] = true;
+    }
+    EXPECT_EQ(std::count(used.begin(), used.end(), false), 0) << "vertices no triangle uses";
+}
 
 const Mesh& body() { return support::sphereMesh(1.0, 16, 16); }
 const Mesh& dome() { return support::sphereMesh(0.5, 16, 16); }
@@ -159,19 +102,17 @@ TEST_F(HiddenPart, DomesAfterTheFirstLeaveOutOnlyWhatTheirBodyEncloses) {
         EXPECT_GT(later.triangles, 240u);
         EXPECT_LE(domeMeshes.size(), 2u) << "one part worked out serves every saucer";
 
-        std::multiset<std::vector<int>> kept;
-        for (std::size_t t = 0; t < later.mesh->indices.size(); t += 3) {
-            kept.insert({later.mesh->indices[t], later.mesh->indices[t + 1], later.mesh->indices[t + 2]});
-        }
         const Mesh& whole = dome();
-        for (std::size_t t = 0; t < whole.indices.size(); t += 3) {
-            if (kept.count({whole.indices[t], whole.indices[t + 1], whole.indices[t + 2]}) != 0) {
+        expectPartOf(*later.mesh, whole);
+        const std::multiset<Corners> kept = trianglesOf(*later.mesh);
+        for (const Corners& corners : trianglesOf(whole)) {
+            if (kept.count(corners) != 0) {
                 continue;
             }
             for (int k = 0; k < 3; ++k) {
-                const float* p = &whole.positions[3 * whole.indices[t + k]];
+                const float* p = &corners[3 * k];
                 const float y = (0.25f + 0.75f * p[1]) / 0.25f;  // in the body's own frame
-                EXPECT_LT(p[0] * p[0] + y * y + p[2] * p[2], 1.0f) << "triangle " << t / 3;
+                EXPECT_LT(p[0] * p[0] + y * y + p[2] * p[2], 1.0f);
             }
         }
     }
@@ -274,7 +215,7 @@ TEST(VisiblePart, LeavesOutWhatLiesWhollyInside) {
         const std::size_t kept = part.mesh.indices.size() / 3;
         EXPECT_LE(kept, c.keptAtMost);
         EXPECT_GE(kept, c.keptAtLeast);
-        EXPECT_EQ(part.mesh.positions, sphere.positions);
+        expectPartOf(part.mesh, sphere);
         if (kept < sphereTriangles) {
             EXPECT_GE(part.slack, 1e-4f);
         }

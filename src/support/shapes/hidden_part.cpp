@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace support {
 
@@ -46,6 +47,35 @@ double depthInside(const std::vector<Plane>& planes, double x, double y, double 
     return depth;
 }
 
+// A renderer shades every vertex in a draw's index range, used or not, so
+// the part keeps only its triangles' corners, in their order.
+void keepOnlyUsedVertices(Mesh& mesh, const std::vector<std::uint16_t>& indices) {
+    constexpr int unused = -1;
+    std::vector<int> renumbered(mesh.positions.size() / 3, unused);
+    for (const std::uint16_t index : indices) {
+        renumbered[index] = 0;
+    }
+    std::vector<float> positions, normals;
+    int next = 0;
+    for (std::size_t i = 0; i < renumbered.size(); ++i) {
+        if (renumbered[i] == unused) {
+            continue;
+        }
+        renumbered[i] = next++;
+        positions.insert(positions.end(), &mesh.positions[3 * i], &mesh.positions[3 * i] + 3);
+        normals.insert(normals.end(), &mesh.normals[3 * i], &mesh.normals[3 * i] + 3);
+    }
+    mesh.facingIndices.clear();
+    mesh.facingCosines.clear();
+    mesh.nearestFace = 0.0f;
+    mesh.positions = std::move(positions);
+    mesh.normals = std::move(normals);
+    mesh.indices.clear();
+    for (const std::uint16_t index : indices) {
+        mesh.indices.push_back(static_cast<std::uint16_t>(renumbered[index]));
+    }
+}
+
 }  // namespace
 
 // The inner sides of a closed solid's faces meet in a convex region within
@@ -68,15 +98,17 @@ VisiblePart visiblePart(const Mesh& inner, const Mesh& outer, const float innerT
         depth[i] = depthInside(planes, m[0] * x + m[4] * y + m[8] * z + m[12], m[1] * x + m[5] * y + m[9] * z + m[13],
                                m[2] * x + m[6] * y + m[10] * z + m[14]);
     }
+    std::vector<std::uint16_t> kept;
     for (std::size_t t = 0; t + 2 < inner.indices.size(); t += 3) {
         const double least =
             std::min({depth[inner.indices[t]], depth[inner.indices[t + 1]], depth[inner.indices[t + 2]]});
         if (least >= margin) {
             part.slack = std::min(part.slack, static_cast<float>(least));
         } else {
-            part.mesh.indices.insert(part.mesh.indices.end(), &inner.indices[t], &inner.indices[t] + 3);
+            kept.insert(kept.end(), &inner.indices[t], &inner.indices[t] + 3);
         }
     }
+    keepOnlyUsedVertices(part.mesh, kept);
     return part;
 }
 

@@ -18,6 +18,14 @@ struct Mesh {
     std::vector<float> positions;
     std::vector<float> normals;
     std::vector<std::uint16_t> indices;
+    // For a solid with its origin inside every face's plane (addFacingOrders):
+    // its triangles once more in an order for each of a few directions, from
+    // the one facing that direction most to the one facing it least, each
+    // with its normal's cosine to it; and the least distance of any face's
+    // plane from the origin. Empty elsewhere.
+    std::vector<std::uint16_t> facingIndices;
+    std::vector<float> facingCosines;
+    float nearestFace = 0.0f;
 };
 
 // A closed cylinder along y, centred on the origin. Vertices are shared along
@@ -35,8 +43,8 @@ Mesh buildSphereMesh(double radius, int slices, int stacks);
 // of their own per face, so each face has its flat normal.
 Mesh buildCubeMesh(double size);
 
-// Each shape built on its first call and kept, so that drawing allocates
-// nothing.
+// Each shape built on its first call, with its facing orders, and kept, so
+// that drawing allocates nothing.
 const Mesh& cylinderMesh(double length, double radius, int slices, int stacks);
 const Mesh& sphereMesh(double radius, int slices, int stacks);
 const Mesh& cubeMesh(double size);
@@ -55,11 +63,13 @@ VisiblePart visiblePart(const Mesh& inner, const Mesh& outer, const float innerT
 // Where a mesh drawn now would go, from the platform's current state: its
 // modelview and projection (column-major), and whether a solid drawn so
 // hides what it encloses (depth tested and written, not blended, filled,
-// no front faces culled).
+// no front faces culled), and whether back faces are culled, with
+// counter-clockwise ones in front.
 struct DrawPlace {
     float modelview[16];
     float projection[16];
     bool hides;
+    bool cullsBack;
 };
 // False where the platform cannot tell. Each platform has its own.
 bool currentDrawPlace(DrawPlace& place);
@@ -68,16 +78,36 @@ bool currentDrawPlace(DrawPlace& place);
 // Where it lies partly inside the solid drawn just before it, in the same
 // frame and at the same place relative to it as before (a dome on its
 // saucer), what lies wholly inside is left out: no view from outside can see
-// it. Each platform calls forgetDrawnSolid at the end of a frame, after which
-// nothing drawn hides what follows.
+// it. Of the rest, only the triangles that can face the eye are drawn. Each
+// platform calls forgetDrawnSolid at the end of a frame, after which nothing
+// drawn hides what follows.
 void drawSolid(const Mesh& mesh);
 void forgetDrawnSolid();
 
-// Draws the mesh with the current material: from client arrays on the
-// desktop, leaving them as found; from buffers uploaded once in the browser,
-// which draws only meshes with an id: the shape cache's and the parts of
-// them left to see.
-void drawMesh(const Mesh& mesh);
+// The triangles of one draw: all of `indices`, or the first `triangles` of
+// one of the facing orders.
+struct MeshPart {
+    int order;
+    int triangles;
+};
+constexpr MeshPart wholeMesh{-1, 0};
+
+// Fills in a mesh's facing orders, or leaves them empty where its origin is
+// not inside every face's plane.
+void addFacingOrders(Mesh& mesh);
+
+// The triangles of the mesh that can face the eye, drawn from `place`: a
+// facing order cut short before those that surely face away, which the
+// renderer would cull. The whole mesh where the place does not cull back
+// faces, its projection is not a perspective from the eye, its modelview is
+// not affine or mirrors, or the mesh has no facing orders.
+MeshPart facingPart(const Mesh& mesh, const DrawPlace& place);
+
+// Draws the mesh, or the part of it, with the current material: from client
+// arrays on the desktop, leaving them as found; from buffers uploaded once in
+// the browser, which draws only meshes with an id: the shape cache's and the
+// parts of them left to see.
+void drawMesh(const Mesh& mesh, MeshPart part = wholeMesh);
 
 // For the builders, and for the meshes made from theirs.
 std::uint32_t newMeshId();

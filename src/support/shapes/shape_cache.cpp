@@ -42,6 +42,7 @@ const Mesh& meshFor(Shape shape, double a, double b, int slices, int stacks) {
     CachedShape& slot = cache[nextSlot];
     slot = CachedShape{shape, a, b, slices, stacks, build(shape, a, b, slices, stacks)};
     slot.mesh.id = newMeshId();
+    addFacingOrders(slot.mesh);
     nextSlot = (nextSlot + 1) % cacheSize;
     used = used < cacheSize ? used + 1 : cacheSize;
     return slot.mesh;

@@ -218,6 +218,7 @@ const Mesh& meshToDraw(const Mesh& inner, const Drawn& outer, const Affine& inne
             pair->slack = part.slack;
             pair->part = pairs.partsUsed++;
             part.mesh.id = newMeshId();
+            addFacingOrders(part.mesh);
             pairs.parts[pair->part] = std::move(part.mesh);
         }
     }
@@ -241,7 +242,7 @@ void drawSolid(const Mesh& mesh) {
         relative(last.place.modelview, now.place.modelview, innerToOuter)) {
         toDraw = &meshToDraw(mesh, last, innerToOuter);
     }
-    drawMesh(*toDraw);
+    drawMesh(*toDraw, placed ? facingPart(*toDraw, now.place) : wholeMesh);
     pairs.last = placed ? now : Drawn{};
 }
 

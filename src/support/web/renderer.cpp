@@ -78,10 +78,13 @@ constexpr int transformVectors = 6;
 constexpr int materialVectors = 1 + 2 * lightCount;
 constexpr int drawVectors = transformVectors + materialVectors;
 
+// Where a shape's indices start in the index buffer, its facing orders
+// following them.
 struct Shape {
     std::uint32_t id;
     int firstIndex;
     int indexCount;
+    int firstFacing;
 };
 
 // What the context holds, so that each draw sends only what changed.
@@ -200,8 +203,13 @@ const Shape* shapeFor(const Mesh& mesh) {
         r.vertices.insert(r.vertices.end(), &mesh.positions[3 * i], &mesh.positions[3 * i] + 3);
         r.vertices.insert(r.vertices.end(), &mesh.normals[3 * i], &mesh.normals[3 * i] + 3);
     }
-    const Shape shape{mesh.id, static_cast<int>(r.indices.size()), static_cast<int>(mesh.indices.size())};
+    const int first = static_cast<int>(r.indices.size());
+    const int indexCount = static_cast<int>(mesh.indices.size());
+    const Shape shape{mesh.id, first, indexCount, first + indexCount};
     for (const std::uint16_t index : mesh.indices) {
+        r.indices.push_back(static_cast<std::uint16_t>(base + index));
+    }
+    for (const std::uint16_t index : mesh.facingIndices) {
         r.indices.push_back(static_cast<std::uint16_t>(base + index));
     }
     r.shapes.push_back(shape);
@@ -360,14 +368,23 @@ void clearFrame(bool color, bool depth) {
 
 namespace support {
 
-void drawMesh(const Mesh& mesh) {
+void drawMesh(const Mesh& mesh, MeshPart part) {
     using namespace web;
     Renderer& r = renderer;
     if (!r.ready) {
         return;
     }
     const Shape* shape = shapeFor(mesh);
-    if (!shape || shape->indexCount == 0) {
+    if (!shape) {
+        return;
+    }
+    int first = shape->firstIndex;
+    int count = shape->indexCount;
+    if (part.order >= 0) {
+        first = shape->firstFacing + part.order * shape->indexCount;
+        count = 3 * part.triangles;
+    }
+    if (count == 0) {
         return;
     }
     if (r.buffersStale) {
@@ -380,16 +397,18 @@ void drawMesh(const Mesh& mesh) {
     sendProjection(state);
     sendLighting(state);
     sendDraw(state);
-    emscripten_glDrawElements(GL_TRIANGLES, shape->indexCount, GL_UNSIGNED_SHORT,
-                              reinterpret_cast<const void*>(shape->firstIndex * sizeof(std::uint16_t)));
+    emscripten_glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT,
+                              reinterpret_cast<const void*>(first * sizeof(std::uint16_t)));
 }
 
-// The page's GL has no blending and no depth function or mask of its own.
+// The page's GL has no blending, no depth function or mask, and no cull
+// mode or front face of its own.
 bool currentDrawPlace(DrawPlace& place) {
     using namespace web;
     std::memcpy(place.modelview, currentModelview(), sizeof place.modelview);
     std::memcpy(place.projection, currentProjection(), sizeof place.projection);
     place.hides = fixedFunction().depthTest;
+    place.cullsBack = fixedFunction().cullFace;
     return true;
 }
 
