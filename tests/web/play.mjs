@@ -459,14 +459,17 @@ async function touch(page, server) {
 }
 
 // Installed before the page's scripts: navigator.getGamepads answers with
-// the pads the test plugs in, of the standard mapping. While
+// the pads the test plugs in, of the standard mapping, each announced as a
+// browser does, by gamepadconnected and gamepaddisconnected. While
 // `jitter(reading)` is set, each reading of the pads runs it first; it
 // answers false when done.
 function gamepadFixture() {
   window.pads = [];
   window.jitter = null;
   window.jitterReads = [];
+  window.padReads = 0;
   navigator.getGamepads = () => {
+    window.padReads += 1;
     if (window.jitter) {
       window.jitterReads.push(performance.now());
       if (!window.jitter(window.jitterReads.length)) window.jitter = null;
@@ -476,8 +479,13 @@ function gamepadFixture() {
   window.plugPad = () => {
     const buttons = Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 }));
     window.pads = [{ id: 'fixture pad', index: 0, connected: true, mapping: 'standard', timestamp: 0, axes: [0, 0, 0, 0], buttons }];
+    window.dispatchEvent(Object.assign(new Event('gamepadconnected'), { gamepad: window.pads[0] }));
   };
-  window.unplugPad = () => { window.pads = []; };
+  window.unplugPad = () => {
+    const [pad] = window.pads;
+    window.pads = [];
+    if (pad) window.dispatchEvent(Object.assign(new Event('gamepaddisconnected'), { gamepad: { ...pad, connected: false } }));
+  };
   window.setButton = (i, value) => { Object.assign(window.pads[0].buttons[i], { pressed: value > 0.5, value }); };
   window.setAxis = (i, value) => { window.pads[0].axes[i] = value; };
 }
@@ -486,6 +494,9 @@ async function gamepad(page, server) {
   await page.addInitScript(`(${gamepadFixture})()`);
   await openGame(page, server.url, 2);
   await afterFrames(page, 5);
+  // With no pad, the first frame asks once and the others not at all.
+  const idleReads = await page.evaluate('padReads');
+  if (idleReads !== 1) throw new Error(`gamepad: with no pad the page read the pads ${idleReads} times, not once`);
   // Plugged in during play.
   await page.evaluate('plugPad()');
   const keyNames = { moveLeft: 'a', moveRight: 'd', barrelLeft: 'special 100', barrelRight: 'special 102', fire: ' ' };

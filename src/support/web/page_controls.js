@@ -78,16 +78,22 @@ mergeInto(LibraryManager.library, {
       return _saucersPadControls(buttons, stick(0), stick(2), pull || 0, tilt);
     },
 
-    // Polled each frame, as browsers only report gamepads when asked: a pad
-    // plugged in during play works at once, and one pulled out lets go. A
-    // page whose site forbids gamepads (a permissions policy, an iframe's
-    // allow) is refused with an exception: asked once, and told so.
+    // Polled each frame while a pad is connected, as browsers only report
+    // gamepads when asked: a pad plugged in during play announces itself
+    // and works at once, and one pulled out lets go at the next reading.
+    // Without one, the frames ask nothing. A page whose site forbids
+    // gamepads (a permissions policy, an iframe's allow) is refused with an
+    // exception at the first frame's question: told so, and never asked again.
     padsAllowed: true,
+    padsConnected: true,
+    startPads: function () {
+      window.addEventListener('gamepadconnected', function () { saucersControls.padsConnected = true; });
+    },
     // A pad's Start button (9) pauses and resumes, once a press.
     padStart: false,
     pauseAction: 5,
     pollGamepads: function () {
-      if (!navigator.getGamepads || !saucersControls.padsAllowed) return;
+      if (!navigator.getGamepads || !saucersControls.padsAllowed || !saucersControls.padsConnected) return;
       var held = [false, false, false, false, false];
       var pads;
       try {
@@ -101,14 +107,17 @@ mergeInto(LibraryManager.library, {
       // A pad gone from the list forgets its tilt.
       var tilts = {};
       var start = false;
+      var connected = false;
       for (var i = 0; i < pads.length; ++i) {
         var pad = pads[i];
+        connected = connected || (!!pad && pad.connected);
         if (!pad || !pad.connected || pad.mapping !== 'standard') continue;
         var controls = saucersControls.padControls(pad, saucersControls.padTilts[pad.index] || 0);
         tilts[pad.index] = controls >> held.length;
         for (var c = 0; c < held.length; ++c) held[c] = held[c] || (controls & 1 << c) !== 0;
         start = start || (!!pad.buttons[9] && pad.buttons[9].pressed);
       }
+      saucersControls.padsConnected = connected;
       saucersControls.padTilts = tilts;
       if (start && !saucersControls.padStart) _saucersDoAction(saucersControls.pauseAction);
       saucersControls.padStart = start;
@@ -196,6 +205,7 @@ mergeInto(LibraryManager.library, {
   saucersStartControls__deps: ['$saucersControls'],
   saucersStartControls: function () {
     saucersControls.startTouch();
+    saucersControls.startPads();
     saucersControls.startFullscreen();
     saucersControls.startInstallHint();
     saucersControls.startClicks();
