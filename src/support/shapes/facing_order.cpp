@@ -73,20 +73,13 @@ void addFacingOrders(Mesh& mesh) {
     std::vector<Direction> normals(triangles);
     double nearest = INFINITY;
     for (std::size_t t = 0; t < triangles; ++t) {
-        const float* p0 = &mesh.positions[3 * mesh.indices[3 * t]];
-        const float* p1 = &mesh.positions[3 * mesh.indices[3 * t + 1]];
-        const float* p2 = &mesh.positions[3 * mesh.indices[3 * t + 2]];
-        const double ux = p1[0] - double(p0[0]), uy = p1[1] - double(p0[1]), uz = p1[2] - double(p0[2]);
-        const double vx = p2[0] - double(p0[0]), vy = p2[1] - double(p0[1]), vz = p2[2] - double(p0[2]);
-        Direction n{uy * vz - uz * vy, uz * vx - ux * vz, ux * vy - uy * vx};
-        const double length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
-        // A triangle with no area draws nothing either way; it keeps a zero
-        // normal, and with it a place among those always drawn.
-        if (length > 0.0) {
-            n = {n.x / length, n.y / length, n.z / length};
-            nearest = std::min(nearest, n.x * p0[0] + n.y * p0[1] + n.z * p0[2]);
+        const FacePlane plane = facePlane(mesh, t);
+        normals[t] = {plane.nx, plane.ny, plane.nz};
+        // A triangle with no area draws nothing either way; its zero normal
+        // gives it a place among those always drawn.
+        if (plane.nx != 0.0 || plane.ny != 0.0 || plane.nz != 0.0) {
+            nearest = std::min(nearest, plane.d);
         }
-        normals[t] = n;
     }
     // Only a solid with its origin inside every face's plane.
     if (!(nearest > 0.0)) {

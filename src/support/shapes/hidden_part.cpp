@@ -9,39 +9,23 @@ namespace support {
 
 namespace {
 
-// Inside where n·p < d, n unit length and pointing out of the solid.
-struct Plane {
-    double nx, ny, nz, d;
-};
-
-std::vector<Plane> facePlanes(const Mesh& solid) {
-    std::vector<Plane> planes;
+// The solid's faces, inside where n·p < d; those with no area bound nothing.
+std::vector<FacePlane> facePlanes(const Mesh& solid) {
+    std::vector<FacePlane> planes;
     planes.reserve(solid.indices.size() / 3);
-    const auto corner = [&](std::size_t n, int axis) {
-        return static_cast<double>(solid.positions[3 * solid.indices[n] + axis]);
-    };
-    for (std::size_t t = 0; t + 2 < solid.indices.size(); t += 3) {
-        const double ux = corner(t + 1, 0) - corner(t, 0), uy = corner(t + 1, 1) - corner(t, 1),
-                     uz = corner(t + 1, 2) - corner(t, 2);
-        const double vx = corner(t + 2, 0) - corner(t, 0), vy = corner(t + 2, 1) - corner(t, 1),
-                     vz = corner(t + 2, 2) - corner(t, 2);
-        double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
-        const double length = std::sqrt(nx * nx + ny * ny + nz * nz);
-        if (!(length > 0.0)) {
-            continue;
+    for (std::size_t t = 0; t < solid.indices.size() / 3; ++t) {
+        const FacePlane plane = facePlane(solid, t);
+        if (plane.nx != 0.0 || plane.ny != 0.0 || plane.nz != 0.0) {
+            planes.push_back(plane);
         }
-        nx /= length;
-        ny /= length;
-        nz /= length;
-        planes.push_back({nx, ny, nz, nx * corner(t, 0) + ny * corner(t, 1) + nz * corner(t, 2)});
     }
     return planes;
 }
 
 // How deep inside every plane the point lies; negative outside.
-double depthInside(const std::vector<Plane>& planes, double x, double y, double z) {
+double depthInside(const std::vector<FacePlane>& planes, double x, double y, double z) {
     double depth = std::numeric_limits<double>::infinity();
-    for (const Plane& p : planes) {
+    for (const FacePlane& p : planes) {
         depth = std::min(depth, p.d - (p.nx * x + p.ny * y + p.nz * z));
     }
     return depth;
@@ -84,7 +68,7 @@ void keepOnlyUsedVertices(Mesh& mesh, const std::vector<std::uint16_t>& indices)
 VisiblePart visiblePart(const Mesh& inner, const Mesh& outer, const float innerToOuter[16], float margin) {
     VisiblePart part{inner, std::numeric_limits<float>::infinity()};
     part.mesh.indices.clear();
-    const std::vector<Plane> planes = facePlanes(outer);
+    const std::vector<FacePlane> planes = facePlanes(outer);
     // Fewer than a tetrahedron's faces enclose nothing.
     if (planes.size() < 4) {
         part.mesh.indices = inner.indices;

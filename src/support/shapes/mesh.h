@@ -2,6 +2,7 @@
 // and the one call that draws it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -113,5 +114,13 @@ void drawMesh(const Mesh& mesh, MeshPart part = wholeMesh);
 std::uint32_t newMeshId();
 std::uint16_t addVertex(Mesh& mesh, float x, float y, float z, float nx, float ny, float nz);
 void addTriangle(Mesh& mesh, int a, int b, int c);
+
+// A triangle's plane: its unit normal, by its winding, and its distance d
+// from the origin along it (n·p = d on the plane). A triangle with no area
+// has a zero normal and d of 0.
+struct FacePlane {
+    double nx, ny, nz, d;
+};
+FacePlane facePlane(const Mesh& mesh, std::size_t triangle);
 
 }  // namespace support
