@@ -18,7 +18,6 @@
 #include <GL/freeglut.h>
 
 #include "game/game.h"
-#include "support/allocator.h"
 #include "support/support.h"
 
 namespace {

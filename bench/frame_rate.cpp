@@ -11,7 +11,6 @@
 
 #include "shape_switch.h"
 #include "game/game.h"
-#include "support/allocator.h"
 #include "support/support.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "support/key_bindings.h"
+#include "support/controls/controls.h"
 
 namespace {
 

@@ -1,8 +1,5 @@
 #include "game/game.h"
 #include "sound/sound.h"
-#include "support/allocator.h"
-#include "support/renderer_start.h"
-#include "support/settings.h"
 #include "support/support.h"
 
 int main(int argc, char** argv) {

@@ -1,4 +1,4 @@
-#include "support/allocator.h"
+#include "support/support.h"
 
 #include <cstdlib>  // defines __GLIBC__ where it applies
 

@@ -1,8 +1,29 @@
-// Our window, view, text and shapes layer over freeglut, or in the browser
-// over Emscripten's GLUT. The game uses only what is declared here.
+// Our window, view, text and shapes layer under the game, on every platform:
+// Linux (x11/), Windows (windows/) and the page (web/). The game and its
+// main use only what is declared here.
 #pragma once
 
 namespace support {
+
+// --- At start-up, from main, in this order, before GLUT starts.
+
+// Keeps freed heap memory in the process for reuse, so that the GL driver's
+// per-frame memory is not handed back and faulted in again. Does nothing
+// off glibc.
+void keepFreedMemoryForReuse();
+
+// Settles what the platform's renderer starts with, before GLUT makes the GL
+// context (on Linux: Mesa's software rasterizer threads).
+void prepareRenderer();
+
+// SAUCERS_SOUND: on unless switched off. Reports a malformed value.
+bool soundWanted();
+
+// Called whenever the player mutes or unmutes the sound (with `m`, or the
+// page's button), and at init when the player's settings start it muted.
+void whenMuteChanges(void (*handler)(bool muted));
+
+// --- What the game calls.
 
 // View angles in degrees, turned by dragging with the left mouse button and
 // put back to their start by a right click or a left double click.
@@ -16,17 +37,11 @@ extern float angleViewY;
 // matrix ready. GLUT must already be initialised.
 void init();
 
-// Called whenever the player mutes or unmutes the sound (with `m`, or the
-// page's button), and at init when the player's settings start it muted.
-void whenMuteChanges(void (*handler)(bool muted));
-
 // Draws `text` literally at (x, y, 0) of the current frame in `color`
 // (red, green, blue) with a GLUT bitmap font, whatever the lighting; the
-// line's top left is at that point. Leaves
-// matrix mode, projection, lighting and depth test as it found them.
-// Called once per frame, it also holds the loop to its steady frame rate.
-// In the browser the line is an HTML element over the canvas, placed alike,
-// and the pace is held at the swap instead.
+// line's top left is at that point. Leaves matrix mode, projection,
+// lighting and depth test as it found them. In the browser the line is an
+// HTML element over the canvas, placed alike.
 void textPrintf(float x, float y, void* font, const char* text, const float* color);
 
 // A closed solid cylinder of the given length along the y axis and the given

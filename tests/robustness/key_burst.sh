@@ -3,7 +3,7 @@
 # keeps running and drawing, and Escape then ends it with status 0.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../window/lib.sh"
+source "$here/../x11/lib.sh"
 source "$here/window_checks.sh"
 
 total=10000

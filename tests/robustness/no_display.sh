@@ -2,7 +2,7 @@
 # With no display to open, the game says so and exits non-zero, uncrashed.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../window/lib.sh"
+source "$here/../x11/lib.sh"
 source "$here/window_checks.sh"
 
 status=0

@@ -1,5 +1,5 @@
 # shellcheck shell=bash disable=SC2034
-# Checks shared by the robustness window scripts; source after ../window/lib.sh.
+# Checks shared by the robustness window scripts; source after ../x11/lib.sh.
 #
 # Leak checking is off: at exit the sanitizer reports blocks that the GL
 # driver still holds after it has been unloaded, which no suppression can name.

@@ -13,7 +13,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 : "${SEND_CLOSE_BIN:?SEND_CLOSE_BIN must name the send_close helper}"
 method=${1:?usage: window_close.sh delete|destroy|kill|hidden|server}
-source "$here/../window/lib.sh"
+source "$here/../x11/lib.sh"
 source "$here/window_checks.sh"
 
 xvfb_start

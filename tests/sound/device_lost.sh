@@ -4,7 +4,7 @@
 # for a lost device. The game goes on drawing and taking keys.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../window/lib.sh"
+source "$here/../x11/lib.sh"
 source "$here/../robustness/window_checks.sh"
 source "$here/sound_lib.sh"
 

@@ -3,7 +3,7 @@
 # and OpenAL Soft would print only the game's one line is left.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../window/lib.sh"
+source "$here/../x11/lib.sh"
 source "$here/../robustness/window_checks.sh"
 
 # A device name no machine has, so that the test holds where there is a card.

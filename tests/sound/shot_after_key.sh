@@ -3,7 +3,7 @@
 # holds the shot and the volley after it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../window/lib.sh"
+source "$here/../x11/lib.sh"
 source "$here/../robustness/window_checks.sh"
 source "$here/sound_lib.sh"
 

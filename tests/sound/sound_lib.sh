@@ -1,7 +1,7 @@
 # shellcheck shell=bash disable=SC2034
 # Shared by the sound tests of the real program: OpenAL Soft's wave driver
 # writes what the game mixes to a file, in real time from the moment the
-# device opens. Source after ../window/lib.sh and ../robustness/window_checks.sh.
+# device opens. Source after ../x11/lib.sh and ../robustness/window_checks.sh.
 #
 #   sound_env      environment for the game: the wave driver writing $WAV
 #   wav_frames     frames written to $WAV so far (two channels of float)

@@ -5,7 +5,7 @@
 # not understood gets one line and leaves the sound on.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../window/lib.sh"
+source "$here/../x11/lib.sh"
 source "$here/../robustness/window_checks.sh"
 source "$here/sound_lib.sh"
 

@@ -13,7 +13,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 stage=${1:?usage: stuck_device.sh open|play escape|close|server}
 method=${2:?usage: stuck_device.sh open|play escape|close|server}
-source "$here/../window/lib.sh"
+source "$here/../x11/lib.sh"
 source "$here/../robustness/window_checks.sh"
 : "${SEND_CLOSE_BIN:?SEND_CLOSE_BIN must name the send_close helper}"
 : "${SAUCERS_EXIT_MARKER_LIB:?SAUCERS_EXIT_MARKER_LIB must name the exit marker library}"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/font_atlas.h"
+#include "support/text/text.h"
 
 namespace {
 

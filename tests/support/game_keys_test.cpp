@@ -9,7 +9,7 @@
 #include <GL/glut.h>
 
 #include "freeglut_keys.h"
-#include "support/desktop/game_keys.h"
+#include "support/platform.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <GL/glut.h>
 
-#include "support/held_controls.h"
+#include "support/controls/controls.h"
 
 namespace {
 

@@ -3,8 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/key_bindings.h"
-#include "support/key_names.h"
+#include "support/controls/controls.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/desktop/pacer.h"
+#include "support/native/native.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <GL/glut.h>
 
-#include "support/desktop/pad_controls.h"
+#include "support/native/native.h"
 
 namespace {
 

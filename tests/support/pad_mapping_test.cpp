@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/pad_mapping.h"
+#include "support/controls/controls.h"
 
 namespace {
 

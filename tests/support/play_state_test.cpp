@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/play_state.h"
+#include "support/controls/controls.h"
 
 namespace {
 

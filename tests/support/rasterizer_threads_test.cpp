@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/desktop/rasterizer_threads.h"
+#include "support/x11/rasterizer_threads.h"
 
 namespace {
 

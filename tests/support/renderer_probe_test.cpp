@@ -2,7 +2,7 @@
 // variables and the X server's extensions.
 #include <gtest/gtest.h>
 
-#include "support/desktop/renderer_probe.h"
+#include "support/x11/renderer_probe.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Xft.dpi as the desktop's density, and the default window it makes.
 #include <gtest/gtest.h>
 
-#include "support/desktop/screen_density.h"
-#include "support/window_geometry.h"
+#include "support/view/view.h"
+#include "support/x11/screen_density.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/settings_file.h"
+#include "support/controls/controls.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/desktop/settings_path.h"
+#include "support/x11/settings_path.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/view.h"
+#include "support/view/view.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/held_controls.h"
+#include "support/controls/controls.h"
 #include "support/web/canvas_size.h"
 #include "support/web/keys.h"
 #include "support/web/pad_reading.h"

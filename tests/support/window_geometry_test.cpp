@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/window_geometry.h"
+#include "support/view/view.h"
 
 namespace {
 

@@ -20,7 +20,7 @@ import puppeteer from 'puppeteer-core';
 import { Builder, Button, Key, Origin } from 'selenium-webdriver';
 
 export const engines = ['chromium', 'firefox', 'webkit'];
-const web = fileURLToPath(new URL('../../src/support/web/', import.meta.url));
+const page = fileURLToPath(new URL('../../src/support/web/page/', import.meta.url));
 
 // A scenario, or a part of one, that this engine's automation cannot play.
 export class Skip extends Error {}
@@ -38,7 +38,7 @@ const types = {
 // The page's service worker, written again for a folder's files as the build
 // writes it.
 export function stampWorker(folder) {
-  execFileSync('cmake', [`-DSITE=${folder}`, `-DTEMPLATE=${join(web, 'service_worker.js.in')}`, '-P', join(web, 'stamp_worker.cmake')]);
+  execFileSync('cmake', [`-DSITE=${folder}`, `-DTEMPLATE=${join(page, 'service_worker.js.in')}`, '-P', join(page, 'stamp_worker.cmake')]);
 }
 
 // Serves the files of `folder` on 127.0.0.1 at a free port; resolves to the

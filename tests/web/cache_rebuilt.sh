@@ -4,7 +4,7 @@
 # script with the new WebAssembly; then that build, whole in its cache.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../window/lib.sh"
+source "$here/../x11/lib.sh"
 source "$here/lib.sh"
 
 failures_play cache-rebuilt

@@ -4,7 +4,7 @@
 # offers to try again, which starts the game once the site is whole.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../window/lib.sh"
+source "$here/../x11/lib.sh"
 source "$here/lib.sh"
 
 failures_play cannot-start

@@ -5,7 +5,7 @@
 # console on the way (play.mjs checks).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../window/lib.sh"
+source "$here/../x11/lib.sh"
 source "$here/lib.sh"
 
 play context-loss

@@ -3,7 +3,7 @@
 # storage; controls.mjs says what each plays and checks).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../window/lib.sh"
+source "$here/../x11/lib.sh"
 source "$here/lib.sh"
 
 scenario controls.mjs "${1:?usage: controls.sh rebind|pause|mute|speed|storage}"

@@ -4,7 +4,7 @@
 # iPhone, which has neither.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../window/lib.sh"
+source "$here/../x11/lib.sh"
 source "$here/lib.sh"
 
 scenario phone.mjs fullscreen-words

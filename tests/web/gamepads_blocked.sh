@@ -4,7 +4,7 @@
 # gamepads are not allowed here; nothing on the console (failures.mjs checks).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../window/lib.sh"
+source "$here/../x11/lib.sh"
 source "$here/lib.sh"
 
 failures_play gamepads-blocked

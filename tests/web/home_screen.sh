@@ -3,7 +3,7 @@
 # installed (standalone or fullscreen display mode, navigator.standalone).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../window/lib.sh"
+source "$here/../x11/lib.sh"
 source "$here/lib.sh"
 
 scenario phone.mjs home-screen

@@ -1,6 +1,6 @@
 # Shared by the web tests: the page driven in a browser (play.mjs, offline.mjs),
 # screenshots turned into PPM for the window tests' pixel probe. Source it
-# after tests/window/lib.sh, which gives WORK, fail and probe.
+# after tests/x11/lib.sh, which gives WORK, fail and probe.
 : "${SAUCERS_WEB_SITE:?SAUCERS_WEB_SITE must name the folder of the built page}"
 web_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 

@@ -3,7 +3,7 @@
 # New game, as it does after Escape (play.mjs checks both).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../window/lib.sh"
+source "$here/../x11/lib.sh"
 source "$here/lib.sh"
 
 play lost-game

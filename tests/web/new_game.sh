@@ -3,7 +3,7 @@
 # second frame is the same picture as a freshly loaded page's.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../window/lib.sh"
+source "$here/../x11/lib.sh"
 source "$here/lib.sh"
 
 play new-game

@@ -3,7 +3,7 @@
 # how to turn it on, instead of showing an empty canvas.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../window/lib.sh"
+source "$here/../x11/lib.sh"
 source "$here/lib.sh"
 
 play no-webgl

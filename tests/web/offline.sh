@@ -5,7 +5,7 @@
 # page plays as before. Nothing on the console on the way (offline.mjs checks).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../window/lib.sh"
+source "$here/../x11/lib.sh"
 source "$here/lib.sh"
 
 offline_play offline

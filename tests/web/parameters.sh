@@ -4,7 +4,7 @@
 # (run here on a private Xvfb), and the default holds.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../window/lib.sh"
+source "$here/../x11/lib.sh"
 source "$here/lib.sh"
 
 xvfb_start

@@ -3,7 +3,7 @@
 # phone's page: the page neither zooms nor scrolls (phone.mjs).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../window/lib.sh"
+source "$here/../x11/lib.sh"
 source "$here/lib.sh"
 
 scenario phone.mjs gestures

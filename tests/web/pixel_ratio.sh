@@ -6,7 +6,7 @@
 # and scaled up, as the page looked before it followed the ratio.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../window/lib.sh"
+source "$here/../x11/lib.sh"
 source "$here/lib.sh"
 
 play pixel-ratio

@@ -5,7 +5,7 @@
 # from then on the rebuilt one opens, also offline, its files alone cached.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../window/lib.sh"
+source "$here/../x11/lib.sh"
 source "$here/lib.sh"
 
 offline_play rebuilt

@@ -3,7 +3,7 @@
 # at 200 % zoom, and as large beside the scene as the desktop's elsewhere.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../window/lib.sh"
+source "$here/../x11/lib.sh"
 source "$here/lib.sh"
 
 scenario phone.mjs score-size

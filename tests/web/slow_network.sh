@@ -5,7 +5,7 @@
 # WebAssembly are fetched side by side.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../window/lib.sh"
+source "$here/../x11/lib.sh"
 source "$here/lib.sh"
 
 failures_play slow-network

@@ -6,7 +6,7 @@
 # the desktop shows it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../window/lib.sh"
+source "$here/../x11/lib.sh"
 source "$here/lib.sh"
 : "${SAUCERS_COMPARE:?SAUCERS_COMPARE must name the picture_compare tool}"
 

@@ -4,7 +4,7 @@
 # neither when it fails so nor when the test's own process is killed.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../window/lib.sh"
+source "$here/../x11/lib.sh"
 source "$here/lib.sh"
 engine=${SAUCERS_BROWSER:-chromium}
 

@@ -5,7 +5,7 @@
 # and no burst after a stall at any of them (play.mjs checks).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../window/lib.sh"
+source "$here/../x11/lib.sh"
 source "$here/lib.sh"
 
 play thinned

@@ -7,7 +7,7 @@
 # and checks that the page neither scrolls nor zooms.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../window/lib.sh"
+source "$here/../x11/lib.sh"
 source "$here/lib.sh"
 
 play touch

@@ -5,7 +5,7 @@
 # version resource.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../window/lib.sh"
+source "$here/../x11/lib.sh"
 : "${SAUCERS_PACKAGING:?SAUCERS_PACKAGING must name the packaging folder}"
 
 strings -el "$SAUCERS_EXE" | tr '\n' ' ' | grep -q "ProductName Saucers ProductVersion $SAUCERS_VERSION" ||

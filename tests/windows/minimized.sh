@@ -5,7 +5,7 @@
 # fleet: it may move only by the time it has been back and a step or two.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../window/lib.sh"
+source "$here/../x11/lib.sh"
 
 fps=5
 hidden_seconds=4

@@ -6,7 +6,7 @@
 # and the silent uninstall leaves nothing of it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../window/lib.sh"
+source "$here/../x11/lib.sh"
 : "${SAUCERS_WINDOWS_BUILD:?SAUCERS_WINDOWS_BUILD must name the Windows build}"
 
 zip=$(echo "$SAUCERS_WINDOWS_BUILD"/saucers-*-windows.zip)

@@ -8,7 +8,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 mode=${1:?usage: sound.sh heard|none}
-source "$here/../window/lib.sh"
+source "$here/../x11/lib.sh"
 
 above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 running() { kill -0 "$GAME_PID" 2>/dev/null; }

@@ -5,7 +5,7 @@
 # Windows, equal pixel for pixel.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../window/lib.sh"
+source "$here/../x11/lib.sh"
 : "${SAUCERS_COMPARE:?SAUCERS_COMPARE must name the picture_compare tool}"
 : "${SAUCERS_LINUX_BIN:?SAUCERS_LINUX_BIN must name the Linux saucers}"
 

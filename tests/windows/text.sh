@@ -4,7 +4,7 @@
 # grey levels of a font's edges where the usual window's bitmap has none.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../window/lib.sh"
+source "$here/../x11/lib.sh"
 
 min_font_greys=32
 

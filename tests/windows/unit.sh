@@ -3,4 +3,4 @@
 # fonts need a display): its status is the test's.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-timeout 240 bash "$here/../window/in_xvfb.sh" wine "$1" --gtest_brief=1
+timeout 240 bash "$here/../x11/in_xvfb.sh" wine "$1" --gtest_brief=1

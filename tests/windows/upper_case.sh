@@ -4,7 +4,7 @@
 # still move the cannon afterwards.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../window/lib.sh"
+source "$here/../x11/lib.sh"
 
 cannon_box() {
   screenshot "$1"

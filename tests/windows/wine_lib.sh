@@ -1,4 +1,4 @@
-# Taken in by tests/window/lib.sh (SAUCERS_PLATFORM_LIB): the window tests
+# Taken in by tests/x11/lib.sh (SAUCERS_PLATFORM_LIB): the window tests
 # run the Windows program under Wine. SAUCERS_BIN is wine_saucers.sh. Wine's
 # window is the one of the game's process that shows; the wine server of
 # the test's own prefix is ended with the test.
@@ -26,35 +26,13 @@ platform_cleanup() {
 }
 
 game_window() {
-  xdotool search --onlyvisible --pid "$GAME_PID" --name '^Saucers$' 2>/dev/null | head -n1
+  window_of "$GAME_PID" 15 --onlyvisible --name '^Saucers$'
 }
 
-game_start() {
+# Wine keeps the player's settings in its prefix, linked to the test's.
+_spawn_game() {
   env SAUCERS_FPS=0 "$@" "$SAUCERS_BIN" "${GAME_ARGS[@]}" >"$WORK/game.out" 2>&1 &
   GAME_PID=$!
-  WID=
-  for _ in $(seq 300); do
-    WID=$(game_window) || true
-    [ -n "$WID" ] && break
-    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended: $(cat "$WORK/game.out")"
-    sleep 0.05
-  done
-  [ -n "$WID" ] || fail "no window for process $GAME_PID: $(cat "$WORK/game.out")"
-  sleep 0.3
-}
-
-game_launch() {
-  env SAUCERS_FPS=0 "$@" "$SAUCERS_BIN" "${GAME_ARGS[@]}" >"$WORK/game.out" 2>&1 &
-  GAME_PID=$!
-  WID=
-  for _ in $(seq 1500); do
-    WID=$(game_window) || true
-    [ -n "$WID" ] && break
-    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended: $(cat "$WORK/game.out")"
-    sleep 0.01
-  done
-  [ -n "$WID" ] || fail "no window for process $GAME_PID: $(cat "$WORK/game.out")"
-  game_freeze
 }
 
 # The key stays down in the X server if the window goes before its release,

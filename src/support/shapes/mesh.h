@@ -1,5 +1,5 @@
 // The shapes' geometry, built apart from GL so it can be checked on its own,
-// and the one call that draws it.
+// and the solids drawn from it; the platform draws each mesh (platform.h).
 #pragma once
 
 #include <cstddef>
@@ -61,20 +61,17 @@ struct VisiblePart {
 };
 VisiblePart visiblePart(const Mesh& inner, const Mesh& outer, const float innerToOuter[16], float margin);
 
-// Where a mesh drawn now would go, from the platform's current state: its
-// modelview and projection (column-major), and whether a solid drawn so
-// hides what it encloses (depth tested and written, not blended, filled,
-// no front faces culled), and whether back faces are culled, with
-// counter-clockwise ones in front.
+// Where a mesh drawn now would go, as the platform reads it from its current
+// state (currentDrawPlace, platform.h): its modelview and projection
+// (column-major), and whether a solid drawn so hides what it encloses (depth
+// tested and written, not blended, filled, no front faces culled), and
+// whether back faces are culled, with counter-clockwise ones in front.
 struct DrawPlace {
     float modelview[16];
     float projection[16];
     bool hides;
     bool cullsBack;
 };
-// False where the platform cannot tell. Each platform has its own.
-bool currentDrawPlace(DrawPlace& place);
-
 // Draws one of the shape cache's closed solids with the current material.
 // Where it lies partly inside the solid drawn just before it, in the same
 // frame and at the same place relative to it as before (a dome on its
@@ -103,12 +100,6 @@ void addFacingOrders(Mesh& mesh);
 // faces, its projection is not a perspective from the eye, its modelview is
 // not affine or mirrors, or the mesh has no facing orders.
 MeshPart facingPart(const Mesh& mesh, const DrawPlace& place);
-
-// Draws the mesh, or the part of it, with the current material: from client
-// arrays on the desktop, leaving them as found; from buffers uploaded once in
-// the browser, which draws only meshes with an id: the shape cache's and the
-// parts of them left to see.
-void drawMesh(const Mesh& mesh, MeshPart part = wholeMesh);
 
 // For the builders, and for the meshes made from theirs.
 std::uint32_t newMeshId();

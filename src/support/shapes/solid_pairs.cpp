@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "support/platform.h"
+
 namespace support {
 
 namespace {

@@ -1,6 +1,6 @@
 // The fixed-function state the browser build keeps on the CPU side, for the
-// renderer and the text to read. Plain types only, so that files that talk
-// to WebGL can include it beside its own header. Internal to the web support.
+// renderer and the text to read. Plain types only, so that files that talk to
+// WebGL can include it beside its own header. Internal to the web room.
 #pragma once
 
 namespace support::web {

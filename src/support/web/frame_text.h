@@ -1,5 +1,5 @@
 // The line of text of the frame being drawn, as the browser's textPrintf
-// placed it, for the page to show at the swap. Internal to the web support.
+// placed it, for the page to show at the swap. Internal to the web room.
 #pragma once
 
 namespace support {

@@ -14,15 +14,15 @@
 #include <algorithm>
 #include <limits>
 
-#include "support/held_controls.h"
-#include "support/shapes/mesh.h"
+#include "support/glut/callbacks.h"
+#include "support/platform.h"
 #include "support/web/canvas_size.h"
 #include "support/web/fixed_function.h"
 #include "support/web/frame_text.h"
 #include "support/web/keys.h"
-#include "support/web/page.h"
 #include "support/web/pad_reading.h"
-#include "support/web/player_controls.h"
+#include "support/web/page.h"
+#include "support/web/page_settings.h"
 #include "support/web/renderer.h"
 #include "support/web/step_hold.h"
 
@@ -31,16 +31,6 @@ namespace support::web {
 namespace {
 
 constexpr const char* canvasTarget = "#canvas";
-
-struct Callbacks {
-    void (*display)() = nullptr;
-    void (*reshape)(int, int) = nullptr;
-    void (*keyboard)(unsigned char, int, int) = nullptr;
-    void (*special)(int, int, int) = nullptr;
-    void (*mouse)(int, int, int, int) = nullptr;
-    void (*motion)(int, int) = nullptr;
-    void (*idle)() = nullptr;
-};
 
 struct Window {
     unsigned int displayMode = 0;
@@ -65,20 +55,9 @@ struct Window {
     unsigned buttonsDown = 0;
 };
 
-Callbacks callbacks;
+GlutCallbacks& callbacks = glutCallbacks;
 Window window;
 HeldControls heldControls;
-
-void deliver(GlutKey key) {
-    if (key.kind != KeyKind::none) {
-        saucersCountKey(key.kind == KeyKind::character, key.code);
-    }
-    if (key.kind == KeyKind::character && callbacks.keyboard) {
-        callbacks.keyboard(static_cast<unsigned char>(key.code), window.pointerX, window.pointerY);
-    } else if (key.kind == KeyKind::special && callbacks.special) {
-        callbacks.special(key.code, window.pointerX, window.pointerY);
-    }
-}
 
 // Held through a pause, a control's repeats are taken and dropped.
 void repeatHeldControls(double nowMs) {
@@ -86,7 +65,7 @@ void repeatHeldControls(double nowMs) {
         const Control control = static_cast<Control>(c);
         for (int n = repeatsDue(heldControls, control, nowMs); n > 0; --n) {
             if (gameTakesKeys(playState())) {
-                deliver(keyFor(control));
+                pressGameKey(keyFor(control));
             }
         }
     }
@@ -118,7 +97,7 @@ EM_BOOL keyDown(int, const EmscriptenKeyboardEvent* event, void*) {
     }
     const char* name = xKeyNameFromDom(event->key, event->code);
     const bool kept = scrollsThePage(glutKeyFromDom(event->key)) || isBoundKey(name);
-    deliver(gameKeyFor(name));
+    pressGameKey(gameKeyFor(name));
     return kept ? EM_TRUE : EM_FALSE;
 }
 
@@ -136,7 +115,7 @@ EM_BOOL contextRestored(int, const void*, void*) {
     if (startRenderer()) {
         window.contextLost = false;
         window.redisplayPending = true;
-        window.heldFrameDue = true;
+        redrawHeldFrame();
     }
     return EM_TRUE;
 }
@@ -146,6 +125,26 @@ EM_BOOL contextRestored(int, const void*, void*) {
 void limitDrawingBuffer(double maxPixels) { window.maxPixels = maxPixels; }
 
 }  // namespace support::web
+
+namespace support {
+
+void pressGameKey(GlutKey key) {
+    using web::callbacks;
+    using web::window;
+    if (key.kind != KeyKind::none) {
+        saucersCountKey(key.kind == KeyKind::character, key.code);
+    }
+    if (key.kind == KeyKind::character && callbacks.keyboard) {
+        callbacks.keyboard(static_cast<unsigned char>(key.code), window.pointerX, window.pointerY);
+    } else if (key.kind == KeyKind::special && callbacks.special) {
+        callbacks.special(key.code, window.pointerX, window.pointerY);
+    }
+}
+
+// Paused, the canvas keeps its last frame unless one is asked for.
+void redrawHeldFrame() { web::window.heldFrameDue = true; }
+
+}  // namespace support
 
 using namespace support;
 using namespace support::web;
@@ -195,14 +194,6 @@ int glutCreateWindow(const char*) {
     return 1;
 }
 
-void glutDisplayFunc(void (*display)()) { callbacks.display = display; }
-void glutReshapeFunc(void (*reshape)(int, int)) { callbacks.reshape = reshape; }
-void glutKeyboardFunc(void (*keyboard)(unsigned char, int, int)) { callbacks.keyboard = keyboard; }
-void glutSpecialFunc(void (*special)(int, int, int)) { callbacks.special = special; }
-void glutMouseFunc(void (*mouse)(int, int, int, int)) { callbacks.mouse = mouse; }
-void glutMotionFunc(void (*motion)(int, int)) { callbacks.motion = motion; }
-void glutIdleFunc(void (*idle)()) { callbacks.idle = idle; }
-
 // Never returns, as GLUT's does not: the browser's frames take over.
 void glutMainLoop() {
     if (window.context) {
@@ -240,7 +231,7 @@ EMSCRIPTEN_KEEPALIVE int saucersFrame(double timeMs, int stepLimit) {
     }
     if (window.resizePending) {
         resize();
-        window.heldFrameDue = true;
+        redrawHeldFrame();
     }
     repeatHeldControls(timeMs);
     showFieldNotes(timeMs);
@@ -329,7 +320,7 @@ EMSCRIPTEN_KEEPALIVE void saucersHoldControl(int control, int down, double nowMs
     if (!down) {
         releaseControl(heldControls, which);
     } else if (holdControl(heldControls, which, nowMs) && gameTakesKeys(playState())) {
-        deliver(keyFor(which));
+        pressGameKey(keyFor(which));
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "support/key_names.h"
+#include "support/controls/controls.h"
 
 namespace support {
 

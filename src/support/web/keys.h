@@ -2,7 +2,7 @@
 // tests check it too.
 #pragma once
 
-#include "support/glut_key.h"
+#include "support/controls/controls.h"
 
 namespace support {
 

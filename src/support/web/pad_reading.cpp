@@ -1,6 +1,6 @@
 #include "support/web/pad_reading.h"
 
-#include "support/pad_mapping.h"
+#include "support/controls/controls.h"
 
 namespace support {
 

@@ -1,5 +1,5 @@
-// What the page's script (page_library.js) does for the web support layer,
-// and what the support layer tells it. Internal to the web support.
+// What the page's script (page_library.js) does for the web support layer, and
+// what the support layer tells it. Internal to the web room.
 #pragma once
 
 extern "C" {

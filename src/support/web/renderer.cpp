@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "support/shapes/mesh.h"
+#include "support/platform.h"
 #include "support/web/fixed_function.h"
 #include "support/web/matrix.h"
 

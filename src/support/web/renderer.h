@@ -1,6 +1,6 @@
 // The fixed-function state drawn with WebGL: one program that lights each
 // vertex as the desktop's fixed-function pipeline does, and the shapes in
-// buffers uploaded once. Internal to the web support.
+// buffers uploaded once. Internal to the web room.
 #pragma once
 
 namespace support::web {

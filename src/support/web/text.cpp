@@ -5,8 +5,8 @@
 
 #include <GL/glut.h>
 
-#include "support/scene.h"
 #include "support/support.h"
+#include "support/view/view.h"
 #include "support/web/fixed_function.h"
 #include "support/web/frame_text.h"
 #include "support/web/matrix.h"

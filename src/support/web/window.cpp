@@ -2,13 +2,11 @@
 // the screen's pixel ratio, antialiased where that is cheap.
 #include <GL/glut.h>
 
-#include "support/renderer_start.h"
-#include "support/scene.h"
-#include "support/settings.h"
+#include "support/controls/controls.h"
 #include "support/support.h"
+#include "support/view/view.h"
 #include "support/web/page.h"
-#include "support/web/player_controls.h"
-#include "support/window_geometry.h"
+#include "support/web/page_settings.h"
 
 namespace support {
 

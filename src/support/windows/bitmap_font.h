@@ -1,5 +1,5 @@
 // GLUT's 24-point Times, the line's font in the usual window, as bitmaps.
-// Internal to the Windows support layer.
+// Internal to the windows room.
 #pragma once
 
 namespace support {

@@ -1,5 +1,5 @@
 // GLUT's own options on the command line, read as freeglut reads them on
-// Linux. Plain code. Internal to the Windows support layer.
+// Linux. Plain code. Internal to the windows room.
 #pragma once
 
 namespace support {

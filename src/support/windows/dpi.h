@@ -1,6 +1,5 @@
-// Per-monitor DPI, through the calls Windows 10 has, found at run time so
-// that older systems and Wine start too. Internal to the Windows support
-// layer.
+// Per-monitor DPI, through the calls Windows 10 has, found at run time so that
+// older systems and Wine start too. Internal to the windows room.
 #pragma once
 
 #include <windows.h>

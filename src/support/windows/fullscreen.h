@@ -1,5 +1,5 @@
-// F11: the window borderless over its whole monitor, and back. Internal to
-// the Windows support layer.
+// F11: the window borderless over its whole monitor, and back. Internal to the
+// windows room.
 #pragma once
 
 namespace support {

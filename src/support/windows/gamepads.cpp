@@ -3,8 +3,8 @@
 #include <chrono>
 #include <initializer_list>
 
-#include "support/desktop/player_controls.h"
-#include "support/windows/glut_window.h"
+#include "support/native/native.h"
+#include "support/platform.h"
 
 namespace support {
 

@@ -1,12 +1,12 @@
-// Gamepads through XInput, loaded at run time: the first of xinput1_4.dll
-// and xinput9_1_0.dll there is; without either, keyboard only. Internal to
-// the Windows support layer.
+// Gamepads through XInput, loaded at run time: the first of xinput1_4.dll and
+// xinput9_1_0.dll there is; without either, keyboard only. Internal to the
+// windows room.
 #pragma once
 
 #include <windows.h>
 #include <xinput.h>
 
-#include "support/desktop/pad_controls.h"
+#include "support/native/native.h"
 
 namespace support {
 

@@ -15,10 +15,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "support/desktop/frame.h"
-#include "support/desktop/player_controls.h"
-#include "support/key_names.h"
-#include "support/shapes/mesh.h"
+#include "support/glut/callbacks.h"
+#include "support/native/native.h"
+#include "support/platform.h"
 #include "support/windows/command_line.h"
 #include "support/windows/dpi.h"
 #include "support/windows/fullscreen.h"
@@ -26,7 +25,6 @@
 #include "support/windows/glut_window.h"
 #include "support/windows/keys.h"
 #include "support/windows/wgl.h"
-#include "support/note_drawing.h"
 
 namespace support {
 
@@ -37,16 +35,6 @@ constexpr const char* windowClassName = "Saucers";
 constexpr int iconResource = 1;
 // Bounded, so that a pad plugged in wakes nothing yet is seen soon after.
 constexpr DWORD heldWaitMs = 100;
-
-struct Callbacks {
-    void (*display)() = nullptr;
-    void (*reshape)(int, int) = nullptr;
-    void (*keyboard)(unsigned char, int, int) = nullptr;
-    void (*special)(int, int, int) = nullptr;
-    void (*mouse)(int, int, int, int) = nullptr;
-    void (*motion)(int, int) = nullptr;
-    void (*idle)() = nullptr;
-};
 
 struct Timer {
     ULONGLONG dueMs;
@@ -68,7 +56,7 @@ struct Window {
     LARGE_INTEGER start{};
 };
 
-Callbacks callbacks;
+GlutCallbacks& callbacks = glutCallbacks;
 Window window;
 std::vector<Timer> timers;
 
@@ -333,14 +321,6 @@ void glutInit(int* argc, char** argv) {
     QueryPerformanceCounter(&window.start);
 }
 
-void glutDisplayFunc(void (*display)()) { callbacks.display = display; }
-void glutReshapeFunc(void (*reshape)(int, int)) { callbacks.reshape = reshape; }
-void glutKeyboardFunc(void (*keyboard)(unsigned char, int, int)) { callbacks.keyboard = keyboard; }
-void glutSpecialFunc(void (*special)(int, int, int)) { callbacks.special = special; }
-void glutMouseFunc(void (*mouse)(int, int, int, int)) { callbacks.mouse = mouse; }
-void glutMotionFunc(void (*motion)(int, int)) { callbacks.motion = motion; }
-void glutIdleFunc(void (*idle)()) { callbacks.idle = idle; }
-
 void glutPostRedisplay() {
     if (!playState().paused) {
         window.redisplay = true;
@@ -351,12 +331,9 @@ void glutTimerFunc(unsigned int milliseconds, void (*timer)(int), int value) {
     timers.push_back({GetTickCount64() + milliseconds, timer, value});
 }
 
-// The notes over the field go last, so that with none the frame is the game's.
+// The notes over the field go last, and the frame waits for its time.
 void glutSwapBuffers() {
-    const FieldNotes notes = fieldNotes(playState(), millisecondsNow());
-    if (anyNote(notes)) {
-        drawFieldNotes(notes);
-    }
+    finishFrame();
     SwapBuffers(window.dc);
     forgetDrawnSolid();
 }

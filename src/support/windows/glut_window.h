@@ -1,10 +1,8 @@
 // The one window of the Windows build, as GLUT (glut.cpp) runs it: what the
-// rest of the Windows support layer may ask of it.
+// rest of the windows room may ask of it.
 #pragma once
 
 #include <windows.h>
-
-#include "support/glut_key.h"
 
 namespace support {
 
@@ -27,8 +25,5 @@ constexpr DWORD framedExStyle = WS_EX_APPWINDOW;
 // False, saying why on stderr, where it cannot.
 bool createGlutWindow(const WindowRequest& request, const char* title);
 HWND glutWindow();
-
-// A key to the game's own callbacks, as a key of the keyboard would come.
-void pressGameKey(GlutKey key);
 
 }  // namespace support

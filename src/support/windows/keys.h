@@ -1,8 +1,8 @@
 // Windows' keys as GLUT gives them to the game. Plain code. Internal to the
-// Windows support layer.
+// windows room.
 #pragma once
 
-#include "support/glut_key.h"
+#include "support/controls/controls.h"
 
 namespace support {
 

@@ -1,10 +1,9 @@
-// OpenGL on a Win32 window through WGL. Internal to the Windows support
-// layer.
+// OpenGL on a Win32 window through WGL. Internal to the windows room.
 #pragma once
 
 #include <windows.h>
 
-#include "support/settings.h"
+#include "support/controls/controls.h"
 
 namespace support {
 

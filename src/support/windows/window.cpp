@@ -3,12 +3,10 @@
 // up as on Linux.
 #include <GL/glut.h>
 
-#include "support/desktop/player_controls.h"
-#include "support/renderer_start.h"
-#include "support/scene.h"
-#include "support/settings.h"
+#include "support/controls/controls.h"
+#include "support/native/native.h"
 #include "support/support.h"
-#include "support/window_geometry.h"
+#include "support/view/view.h"
 #include "support/windows/command_line.h"
 #include "support/windows/dpi.h"
 #include "support/windows/glut_window.h"

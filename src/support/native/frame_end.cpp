@@ -1,0 +1,18 @@
+// The notes over the field (Paused, the sound's state for a moment, a speed
+// below full) go last in each frame, at the game's swap, so that the game's
+// own drawing is untouched; with no note the frame is exactly the game's.
+// Then the frame waits for its time, whole, so that it is shown when due.
+#include "support/native/native.h"
+#include "support/text/text.h"
+
+namespace support {
+
+void finishFrame() {
+    const FieldNotes notes = fieldNotes(playState(), millisecondsNow());
+    if (anyNote(notes)) {
+        drawFieldNotes(notes);
+    }
+    waitForNextFrame();
+}
+
+}  // namespace support
