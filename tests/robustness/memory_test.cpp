@@ -144,6 +144,17 @@ std::vector<const Projectile*> heldShots() {
     return shots;
 }
 
+// The shots held now, each by the serial number of its allocation: the
+// allocator may hand a freed block's address straight to the next shot, but
+// never its serial.
+std::vector<std::uint64_t> heldShotSerials() {
+    std::vector<std::uint64_t> serials;
+    for (const Projectile* shot : heldShots()) {
+        serials.push_back((reinterpret_cast<const Header*>(shot) - 1)->serial);
+    }
+    return serials;
+}
+
 int activeShips() {
     int n = 0;
     for (const Ship* ship : fleet) {
@@ -202,7 +213,7 @@ TEST_F(Memory, SpaceMakesOneShotPerFiringShipAndFreesTheShotsItReplaces) {
         EXPECT_EQ(first.bytes, firing * sizeof(Projectile));
         EXPECT_EQ(first.frees, 0u);
 
-        const std::vector<const Projectile*> firstShots = heldShots();
+        const std::vector<std::uint64_t> firstShots = heldShotSerials();
         keepActive(c.secondActive);
         before = counts;
         keyboard(' ', 0, 0);
@@ -213,11 +224,11 @@ TEST_F(Memory, SpaceMakesOneShotPerFiringShipAndFreesTheShotsItReplaces) {
         EXPECT_EQ(counts.liveBlocks, before.liveBlocks);
 
         // Saucers that stopped firing keep their old shots; nothing else is held.
-        const std::vector<const Projectile*> held = heldShots();
+        const std::vector<std::uint64_t> held = heldShotSerials();
         EXPECT_EQ(held.size(), firing);
-        const std::set<const void*> old(firstShots.begin(), firstShots.end());
+        const std::set<std::uint64_t> old(firstShots.begin(), firstShots.end());
         std::size_t kept = 0;
-        for (const Projectile* shot : held) {
+        for (const std::uint64_t shot : held) {
             kept += old.count(shot);
         }
         EXPECT_EQ(kept, firing - refiring);
