@@ -6,22 +6,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../x11/lib.sh"
 
-min_font_greys=32
-
-# Sets count, tx0, ty0, tx1, ty1 (the score's inked box) and greys from a
-# screenshot of the game in a window of $1: what is lit left of the cannon.
-read_score() {
-  local shot=$WORK/score-$1.ppm width height cx0 cy0
-  wait_for window_drawn "$shot" || fail "$1: nothing drawn"
-  read -r width height < <(probe size "$shot")
-  [ "${width}x$height" = "$1" ] || fail "the window is ${width}x$height, not $1"
-  read -r _ cx0 cy0 _ _ < <(probe box lit "$shot" $((width / 2 - width / 40)) $((height * 3 / 4)) $((width / 2 + width / 40)) "$height")
-  read -r count tx0 ty0 tx1 ty1 < <(probe box lit "$shot" 0 "$cy0" "$cx0" "$height")
-  [ "$count" -gt 0 ] || fail "$1: no score left of the cannon"
-  greys=$(probe greys "$shot" "$tx0" "$ty0" $((tx1 + 1)) $((ty1 + 1)))
-  read -r count tx0 ty0 tx1 ty1 < <(probe box inked "$shot" 0 "$cy0" "$cx0" "$height")
-  echo "$1: score at x=$tx0..$tx1, y=$ty0..$ty1, $((ty1 - ty0 + 1)) rows, $greys grey levels"
-}
+source "$here/../x11/score_lib.sh"
 
 # Room for the larger window and the frame Windows puts around it.
 xvfb_start 2700x1500
