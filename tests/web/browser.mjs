@@ -358,7 +358,7 @@ class Page {
       if (!document.getElementById('hide-buttons')) {
         const style = document.head.appendChild(document.createElement('style'));
         style.id = 'hide-buttons';
-        style.textContent = 'body.hide-buttons .screen button { visibility: hidden !important; }' +
+        style.textContent = 'body.hide-buttons .screen button, body.hide-buttons .bar button { visibility: hidden !important; }' +
           ' html.hide-scrollbars { overflow: hidden; }';
       }
       document.body.classList.add('hide-buttons');
@@ -801,11 +801,25 @@ export async function launch(engine, options = {}, server = null) {
 
 // Loads `url` and waits until the game has drawn `frames` frames. The page
 // draws `budget` frames (null: no limit) and then waits for allowFrames.
-export async function openGame(page, url, frames = 1, budget = null) {
+// The game holds at its first frame until the player's first input: with
+// `start` (unless a budget is given) a key the game does not use starts it.
+export async function openGame(page, url, frames = 1, budget = null, { start = budget === null } = {}) {
   if (page.frameScript !== null) await page.removeInitScript(page.frameScript);
   page.frameScript = await page.addInitScript(`(${frameControl})(${budget})`);
   await page.goto(url);
+  if (start) {
+    await waitFor('the first frame of the game', () => page.evaluate('((window.Module && Module.frames) || 0) >= 1'), 60);
+    await startGame(page);
+  }
   await waitFor(`${frames} frames of the game`, () => page.evaluate(`((window.Module && Module.frames) || 0) >= ${frames}`), 60);
+}
+
+export const waitingNote = 'Press a key or tap to play';
+
+// Ends the hold at the first frame with a key that the game gives nothing.
+export async function startGame(page) {
+  await page.key('x');
+  await waitFor('the game to start', () => page.evaluate(`!!Module.notes && Module.notes.centre !== ${JSON.stringify(waitingNote)}`));
 }
 
 // The engine the tests are run in.

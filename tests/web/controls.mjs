@@ -9,7 +9,9 @@
 //   node controls.mjs SITE OUT pause
 //       p holds the game (no step, no frame, "Paused" over the field) and
 //       p again goes on at its pace, with no burst; the same with the Pause
-//       button of the touch layout; a game key while paused does nothing.
+//       button of the touch layout; a game key while paused does nothing;
+//       while the Controls panel is open neither a click on the Pause
+//       button nor a pad's Start lets the game go on.
 //   node controls.mjs SITE OUT mute
 //       m and the Sound button: no sound starts while muted, the field
 //       says so for a second, and after a reload the page starts muted.
@@ -23,6 +25,7 @@
 //
 // Fails on any console message or uncaught exception.
 import { openGame, runScenario, Skip, waitFor } from './browser.mjs';
+import { gamepadFixture } from './pads.mjs';
 import { setTimeout as sleep } from 'node:timers/promises';
 
 const [site, , mode] = process.argv.slice(2);
@@ -73,8 +76,9 @@ async function press(page, selector) {
   await page.key('Enter');
 }
 
+// By the Controls button under the field, or on a touch screen the bar's.
 async function openPanel(page) {
-  await press(page, '#controls-open');
+  await press(page, (await page.evaluate("document.body.classList.contains('touch')")) ? '#controls-bar' : '#controls-open');
   await waitFor('the Controls panel', () => panelShown(page));
 }
 
@@ -163,6 +167,7 @@ async function resumeAtPace(page, resume, what) {
 }
 
 async function pause(page, server) {
+  await page.addInitScript(`(${gamepadFixture})()`);
   await openGame(page, server.url, 2);
   await page.key('p');
   await expectHeld(page, 'p');
@@ -174,13 +179,34 @@ async function pause(page, server) {
   await resumeAtPace(page, () => page.key('p'), 'p again');
   // The touch layout's Pause button, shown as on a touch screen.
   await page.evaluate("document.body.classList.add('touch')");
-  const button = await page.centreOf('#pause-toggle');
-  await page.click(button.x, button.y);
+  const at = await page.centreOf('#pause-toggle');
+  await page.click(at.x, at.y);
   await expectHeld(page, 'the Pause button');
-  const label = await page.evaluate("document.getElementById('pause-toggle').getAttribute('aria-label')");
-  if (label !== 'Resume') throw new Error(`the paused game's button reads "${label}"`);
-  await resumeAtPace(page, () => page.click(button.x, button.y), 'the Pause button again');
-  console.log('pause: p and the Pause button hold the game and let it go on at its pace');
+  // One name whatever the state, and pressed while paused.
+  const button = await page.evaluate("(() => { const b = document.getElementById('pause-toggle'); return b.getAttribute('aria-label') + ', pressed ' + b.getAttribute('aria-pressed'); })()");
+  if (button !== 'Pause, pressed true') throw new Error(`the paused game's button reads "${button}"`);
+  await resumeAtPace(page, () => page.click(at.x, at.y), 'the Pause button again');
+  await heldUnderPanel(page, at);
+  console.log('pause: p and the Pause button hold the game and let it go on at its pace; the open panel holds it whatever is pressed');
+}
+
+// The panel holds the game, whatever is pressed meanwhile, until it closes.
+async function heldUnderPanel(page, pauseButton) {
+  await page.evaluate('plugPad()');
+  await openPanel(page);
+  await sleep(300);
+  const before = await counts(page);
+  await page.click(pauseButton.x, pauseButton.y);
+  await page.evaluate('setButton(9, 1)');
+  await sleep(300);
+  await page.evaluate('setButton(9, 0)');
+  await sleep(1000);
+  const after = await counts(page);
+  if (after.steps !== before.steps) {
+    throw new Error(`with the panel open, the Pause button and a pad's Start let the game take ${after.steps - before.steps} steps`);
+  }
+  await page.evaluate("document.getElementById('controls-close').click()");
+  await waitFor('the game to go on after the panel', async () => (await counts(page)).steps > after.steps + 10);
 }
 
 // Notes every sound the page's audio starts.
@@ -228,8 +254,9 @@ async function mute(page, server) {
   await openGame(page, server.url, 2);
   shown = await notes(page);
   if (!shown.muted) throw new Error('the page forgot it was muted');
-  const label = await page.evaluate("document.getElementById('sound-toggle').getAttribute('aria-label')");
-  if (label !== 'Sound on') throw new Error(`the muted page's Sound button reads "${label}"`);
+  // One name whatever the state, and pressed while muted.
+  const label = await page.evaluate("(() => { const b = document.getElementById('sound-toggle'); return b.getAttribute('aria-label') + ', pressed ' + b.getAttribute('aria-pressed'); })()");
+  if (label !== 'Sound off, pressed true') throw new Error(`the muted page's Sound button reads "${label}"`);
   before = await started();
   await page.key('space');
   await sleep(500);

@@ -151,11 +151,11 @@ async function gamepadsBlocked(page, server) {
   try {
     const inFrame = (expression) => page.evaluateInFrame(server.url, expression);
     await page.goto(host.url);
-    await waitFor('frames in the iframe', async () => (await inFrame('(window.Module && Module.frames) || 0')) >= 2);
+    await waitFor('the first frame in the iframe', async () => (await inFrame('(window.Module && Module.frames) || 0')) >= 1);
+    // A click on the field gives the iframe the keys, and starts the game.
+    await click(page, 'iframe');
     await plays(inFrame, 'gamepads forbidden by the iframe');
     if (!(await inFrame(forbids))) unforbidden.push(`an iframe's allow="gamepad 'none'"`);
-    // A click on the field gives the iframe the keys.
-    await click(page, 'iframe');
     const moves = await keyCount(inFrame, 'd');
     await page.key('d');
     await waitFor('the key d in the iframe', async () => (await keyCount(inFrame, 'd')) > moves);

@@ -11,8 +11,9 @@
 //   node phone.mjs SITE OUT gestures
 //       a pinch, a swipe, a double tap and a long press on the side column,
 //       the field, the buttons and the words, upright and on its side: the
-//       page neither zooms nor scrolls, the field stays where it is, and no
-//       text is selected.
+//       page neither scrolls nor zooms, the field stays where it is, and no
+//       text is selected; but a pinch on the words zooms, for a reader who
+//       needs them larger.
 //   node phone.mjs SITE OUT score-size
 //       the score never smaller than the page's words: at 390 CSS px wide
 //       (450 in WebKitGTK, its narrowest window) and at 200 % zoom (half the
@@ -171,16 +172,22 @@ async function gestures(page, server) {
     for (const [target, at] of Object.entries(targets)) {
       // On its side the words are below the stage, where no finger reaches during play.
       if (!at) continue;
-      for (const gesture of ['pinch', 'swipe', 'doubleTap', 'longPress']) {
+      for (const gesture of ['swipe', 'doubleTap', 'longPress', 'pinch']) {
         await touch[gesture](at.x, at.y);
         await sleep(400);
         const now = await state();
+        if (target === 'words' && gesture === 'pinch') {
+          if (!(now.scale > 1.2)) throw new Error(`${phone.width}x${phone.height}: a pinch on the words zoomed to ${now.scale}`);
+          await page.cdp('Emulation.resetPageScaleFactor');
+          continue;
+        }
         if (now.scroll !== 0 || now.scale !== 1 || now.field !== start.field || now.selected !== '' || now.menus !== 0) {
           throw new Error(`${phone.width}x${phone.height}: a ${gesture} on the ${target} left the page at ${JSON.stringify(now)} (from ${JSON.stringify(start)})`);
         }
       }
     }
-    console.log(`${phone.width}x${phone.height}: pinch, swipe, double tap and long press on ${Object.keys(targets).filter((t) => targets[t]).join(', ')}: the page held still`);
+    console.log(`${phone.width}x${phone.height}: pinch, swipe, double tap and long press on ${Object.keys(targets).filter((t) => targets[t]).join(', ')}: ` +
+      `the page held still${targets.words ? ', but for a pinch on the words, which zoomed' : ''}`);
   }
 }
 
