@@ -214,7 +214,7 @@ export function withinSeconds(what, seconds, promise) {
 // The calls that reach a browser, each held to a time limit of its own: a
 // hung engine or driver fails the step that met it, by name, at once.
 const browserSteps = ['evaluate', 'evaluateInFrame', 'version', 'addInitScript', 'removeInitScript', 'goto', 'key',
-  'mouse', 'touchStart', 'screenshot', 'setViewport', 'cdp', 'collectConsole'];
+  'mouse', 'touchStart', 'screenshot', 'setViewport', 'cdp', 'collectConsole', 'newTab', 'bringToFront'];
 export const stepSeconds = Number(process.env.SAUCERS_STEP_SECONDS) || 120;
 const launchSeconds = 120;
 
@@ -560,6 +560,20 @@ class PuppeteerPage extends Page {
     return this.session.send(method, params);
   }
 
+  async bringToFront() {
+    await this.page.bringToFront();
+  }
+
+  // Another tab of the same browser, sharing its storage; its console is
+  // this one's.
+  async newTab() {
+    const tab = new PuppeteerPage(this.engine, this.browser, await this.browser.newPage(), null);
+    tab.console = this.console;
+    if (this.engine === 'chromium') tab.session = await tab.page.createCDPSession();
+    tab.close = () => tab.page.close();
+    return limitSteps(tab);
+  }
+
   // Calls `listener` with each DevTools event named `event`; returns the
   // function that stops it.
   onCdp(event, listener) {
@@ -574,7 +588,8 @@ class PuppeteerPage extends Page {
   }
 }
 
-const webdriverKeys = { space: ' ', Left: Key.ARROW_LEFT, Right: Key.ARROW_RIGHT, Escape: Key.ESCAPE, Enter: Key.ENTER, Tab: Key.TAB };
+const webdriverKeys = { space: ' ', Left: Key.ARROW_LEFT, Right: Key.ARROW_RIGHT, Escape: Key.ESCAPE, Enter: Key.ENTER, Tab: Key.TAB,
+  Shift: Key.SHIFT, F5: Key.F5 };
 const webdriverButtons = { left: Button.LEFT, right: Button.RIGHT };
 
 // WebKitGTK's MiniBrowser through WebKitWebDriver.
@@ -623,6 +638,41 @@ class WebKitPage extends Page {
     this.scripts = [];
     this.adopt(server);
     this.stop = stop;
+    // The driver speaks to one window at a time: each page's calls go to its own.
+    this.windows = { current: null };
+    this.handle = null;
+  }
+
+  async front() {
+    if (!this.handle) this.handle = await this.driver.getWindowHandle();
+    if (this.windows.current === this.handle) return;
+    await this.driver.switchTo().window(this.handle);
+    this.windows.current = this.handle;
+  }
+
+  bringToFront() {
+    return this.front();
+  }
+
+  // Another tab of the same browser, sharing its storage, its scripts and
+  // its console: a window of its own, where a tab behind this one would be
+  // hidden, and draw nothing.
+  async newTab() {
+    await this.front();
+    await this.driver.switchTo().newWindow('window');
+    const tab = new WebKitPage(this.driver, { scripts: null }, async () => {});
+    tab.scripts = this.scripts;
+    tab.console = this.console;
+    tab.windows = this.windows;
+    tab.handle = await this.driver.getWindowHandle();
+    this.windows.current = tab.handle;
+    tab.close = async () => {
+      await tab.collectConsole().catch(() => {});
+      await tab.front();
+      await this.driver.close();
+      this.windows.current = null;
+    };
+    return limitSteps(tab);
   }
 
   adopt(server) {
@@ -635,6 +685,7 @@ class WebKitPage extends Page {
 
   // In the first iframe, the only one the tests make.
   async evaluateInFrame(prefix, expression) {
+    await this.front();
     await waitFor(`a frame of ${prefix}`, async () => {
       try {
         await this.driver.switchTo().frame(0);
@@ -654,6 +705,7 @@ class WebKitPage extends Page {
   }
 
   async evaluate(expression) {
+    await this.front();
     const result = await this.driver.executeAsyncScript(`const done = arguments[arguments.length - 1];
       Promise.resolve().then(() => (0, eval)(arguments[0])).then(
         (value) => done({ value: value === undefined ? null : value }),
@@ -680,11 +732,13 @@ class WebKitPage extends Page {
 
   async goto(url) {
     await this.collectConsole();
+    await this.front();
     await this.driver.get(url);
   }
 
   async key(name, { shift = false } = {}) {
     const key = webdriverKeys[name] || name;
+    await this.front();
     let actions = this.driver.actions();
     if (shift) actions = actions.keyDown(Key.SHIFT);
     actions = actions.keyDown(key).keyUp(key);
@@ -693,6 +747,7 @@ class WebKitPage extends Page {
   }
 
   async mouse(type, x, y, button = 'left') {
+    await this.front();
     let actions = this.driver.actions().move({ x: Math.round(x), y: Math.round(y), origin: Origin.VIEWPORT });
     if (type === 'down') actions = actions.press(webdriverButtons[button]);
     if (type === 'up') actions = actions.release(webdriverButtons[button]);
@@ -706,6 +761,7 @@ class WebKitPage extends Page {
   // The element screenshot misses the canvas's top rows: the viewport's is
   // right, cut to the box.
   async screenshot(path, box) {
+    await this.front();
     const png = Buffer.from(await this.driver.takeScreenshot(), 'base64');
     if (!box) {
       writeFileSync(path, png);

@@ -1,5 +1,6 @@
 #include "support/web/kept_settings.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "support/platform.h"
@@ -13,6 +14,12 @@ namespace {
 constexpr const char* source = "the browser's storage";
 constexpr const char* programPrefix = "saucers: ";
 constexpr const char* ignoredEnd = "; the line is ignored";
+
+// The line a problem names, or 0.
+long lineNumber(const std::string& problem) {
+    const std::string ofLine = programPrefix + std::string(source) + ":";
+    return problem.compare(0, ofLine.size(), ofLine) == 0 ? std::strtol(problem.c_str() + ofLine.size(), nullptr, 10) : 0;
+}
 
 // Kept by a version of the page that allowed them: each goes, and an action
 // left with no key gets back those of its own that are still free.
@@ -35,6 +42,29 @@ void leaveOutBrowserKeys(SettingsRead& read) {
 
 bool startsWith(const std::string& text, const std::string& start) { return text.compare(0, start.size(), start) == 0; }
 
+// Storage keeps any string, and a NUL would end the line's text in the
+// reading: such a line is left out whole, and said.
+std::string withoutNulLines(const std::string& text, std::vector<std::string>& problems) {
+    std::string kept;
+    int number = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t newline = text.find('\n', start);
+        const std::size_t end = newline == std::string::npos ? text.size() : newline + 1;
+        ++number;
+        const std::string line = text.substr(start, end - start);
+        if (line.find('\0') == std::string::npos) {
+            kept += line;
+        } else {
+            kept += '\n';
+            problems.push_back(programPrefix + std::string(source) + ":" + std::to_string(number) +
+                               ": a NUL character, which no setting holds" + ignoredEnd);
+        }
+        start = end;
+    }
+    return kept;
+}
+
 }  // namespace
 
 KeptSettings readKeptSettings() {
@@ -43,8 +73,16 @@ KeptSettings readKeptSettings() {
     if (!kept) {
         return {};
     }
-    KeptSettings settings{true, settingsFromText(std::string(kept, static_cast<std::size_t>(length)), source)};
+    std::vector<std::string> nulLines;
+    const std::string text = withoutNulLines(std::string(kept, static_cast<std::size_t>(length)), nulLines);
     std::free(kept);
+    KeptSettings settings{true, settingsFromText(text, source)};
+    // In the order of their lines, as the reading gives its own.
+    std::vector<std::string>& problems = settings.read.problems;
+    problems.insert(problems.end(), nulLines.begin(), nulLines.end());
+    std::stable_sort(problems.begin(), problems.end(), [](const std::string& a, const std::string& b) {
+        return lineNumber(a) < lineNumber(b);
+    });
     leaveOutBrowserKeys(settings.read);
     return settings;
 }
@@ -54,10 +92,10 @@ void keepSettings(const PlayerSettings& settings) { saucersStoreSettings(setting
 std::string shownProblem(const std::string& problem) {
     std::string shown = startsWith(problem, programPrefix) ? problem.substr(std::string(programPrefix).size()) : problem;
     const std::string ofLine = std::string(source) + ":";
-    if (startsWith(shown, ofLine)) {
+    if (startsWith(shown, ofLine + " ")) {
+        shown = shown.substr(ofLine.size() + 1);
+    } else if (startsWith(shown, ofLine)) {
         shown = "line " + shown.substr(ofLine.size());
-    } else if (startsWith(shown, std::string(source) + ": ")) {
-        shown = shown.substr(std::string(source).size() + 2);
     }
     if (shown.size() >= std::string(ignoredEnd).size() &&
         shown.compare(shown.size() - std::string(ignoredEnd).size(), std::string::npos, ignoredEnd) == 0) {
