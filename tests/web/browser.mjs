@@ -56,12 +56,17 @@ export function stampWorker(folder) {
 // worker's fetches); to a function, those for which it is true of the path.
 // `server.refused` lists the paths asked while cut.
 //
+// With `precompressed`, a file asked for by a browser that takes Brotli or
+// gzip is sent as the .br or .gz beside it, where there is one, as a static
+// host that serves precompressed files does; `server.log` notes the
+// encoding sent.
+//
 // For a browser whose automation cannot run scripts before the page's own,
 // `server.scripts` are served as one more file that each page loads first:
 // the pages are served with its tag, and the worker with their hashes to
 // match where it had the untagged page's; the file comes while the network
 // is down too. `server.served(path)` gives a file as it is served.
-export async function serveFolder(folder, { isolated = false, headers = {}, link = null } = {}) {
+export async function serveFolder(folder, { isolated = false, headers = {}, link = null, precompressed = false } = {}) {
   const isolation = isolated ? { 'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' } : {};
   const send = link ? slowLink(link) : (response, body, head) => head().end(body);
   const tagged = (html) => Buffer.from(html.toString().replace('<head>', `<head>\n<script src="${initScripts}"></script>`));
@@ -96,11 +101,17 @@ export async function serveFolder(folder, { isolated = false, headers = {}, link
       return;
     }
     const asked = performance.now();
-    const body = served(path);
+    const accepted = (request.headers['accept-encoding'] || '').split(',').map((e) => e.trim().split(';')[0]);
+    // What the server changes as it serves it (the scripts' tag) goes as it is.
+    const changed = server.scripts && (path.endsWith('.html') || path === 'service_worker.js');
+    const encoding = !precompressed || changed ? null
+      : ['br', 'gzip'].find((e) => accepted.includes(e) && existsSync(`${file}.${e === 'br' ? 'br' : 'gz'}`));
+    const body = encoding ? readFileSync(`${file}.${encoding === 'br' ? 'br' : 'gz'}`) : served(path);
     await send(response, body, () => response.writeHead(200, {
       'Content-Type': types[extname(file)], 'Content-Length': body.length, ...isolation, ...headers,
+      ...(precompressed ? { Vary: 'Accept-Encoding' } : {}), ...(encoding ? { 'Content-Encoding': encoding } : {}),
     }));
-    server.log.push({ path, asked, sent: performance.now() });
+    server.log.push({ path, asked, sent: performance.now(), encoding });
   });
   const sockets = new Set();
   server.on('connection', (socket) => {
