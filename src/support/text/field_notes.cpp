@@ -11,6 +11,9 @@ namespace {
 void* const noteFont = GLUT_BITMAP_TIMES_ROMAN_24;
 constexpr int cornerMargin = 12;
 constexpr int noticeBelowCentre = 40;
+// The middle notes' baseline, as a share of the height from the bottom:
+// between the fleet's lowest row and the cannon at the start of a game.
+constexpr double middleFromBottom = 0.42;
 // Apart from the score's white, and from everything the field draws.
 constexpr float noteColor[] = {1.0f, 0.85f, 0.3f};
 
@@ -44,8 +47,9 @@ void drawFieldNotes(const FieldNotes& notes) {
     glPushMatrix();
     glLoadIdentity();
     glColor3fv(noteColor);
-    drawLine(notes.centre, (width - lineWidth(notes.centre)) / 2, height / 2);
-    drawLine(notes.notice, (width - lineWidth(notes.notice)) / 2, height / 2 - noticeBelowCentre);
+    const int middle = static_cast<int>(height * middleFromBottom);
+    drawLine(notes.centre, (width - lineWidth(notes.centre)) / 2, middle);
+    drawLine(notes.notice, (width - lineWidth(notes.notice)) / 2, middle - noticeBelowCentre);
     const int lineHeight = glutBitmapHeight(noteFont);
     drawLine(notes.corner, cornerMargin, height - lineHeight - cornerMargin);
     glPopMatrix();
