@@ -236,11 +236,22 @@ function limitSteps(page) {
       if (typeof value !== 'function' || !browserSteps.includes(name)) return value;
       return function step(...args) {
         const shown = args.map((a) => (typeof a === 'string' ? JSON.stringify(a.length > 60 ? `${a.slice(0, 60)}…` : a) : typeof a === 'object' ? '{…}' : String(a)));
-        return withinSeconds(`${target.engine}: ${String(name)}(${shown.join(', ')})`, stepSeconds, value.apply(receiver, args));
+        const what = `${target.engine}: ${String(name)}(${shown.join(', ')})`;
+        const call = value.apply(receiver, args);
+        // A step given up at its limit may still fail later, as its driver
+        // closes: that is no news.
+        Promise.resolve(call).catch(() => {});
+        return withinSeconds(what, stepSeconds, Promise.resolve(call).catch((error) => {
+          throw dropped(error) ? new Error(`${what}: the driver dropped its connection (${error.code || error.message})`) : error;
+        }));
       };
     },
   });
 }
+
+// A driver's connection closed under a request, as a driver that crashed
+// or was stopped leaves it.
+const dropped = (error) => !!error && (/ECONNRESET|EPIPE/.test(error.code || '') || /socket hang up|ECONNRESET|EPIPE/.test(error.message || ''));
 
 // A private X server for a browser that draws WebGL only in a window.
 async function startDisplay(width, height) {
@@ -857,14 +868,26 @@ async function freePort() {
 // without WebGL. For Chromium, `flags` are more of its switches and
 // `prefix` a command to run it under (taskset, say). WebKitGTK needs the
 // `server` that serves its pages.
+// A driver that drops its connection while it starts a session is started
+// once more, saying so; a second drop fails the launch, saying so.
 export async function launch(engine, options = {}, server = null) {
   const full = { width: 1400, height: 1000, ratio: 1, webgl: true, flags: [], prefix: [], ...options };
-  let start;
-  if (engine === 'webkit') start = WebKitPage.launch(full, server);
-  else if (engine === 'chromium' || engine === 'firefox') start = PuppeteerPage.launch(engine, full);
-  else throw new Error(`no engine ${engine}: ${engines.join(', ')}`);
-  return limitSteps(await withinSeconds(`${engine}: launch`, launchSeconds, start));
+  const start = () => {
+    if (engine === 'webkit') return WebKitPage.launch(full, server);
+    if (engine === 'chromium' || engine === 'firefox') return PuppeteerPage.launch(engine, full);
+    throw new Error(`no engine ${engine}: ${engines.join(', ')}`);
+  };
+  for (let attempt = 1; ; ++attempt) {
+    try {
+      return limitSteps(await withinSeconds(`${engine}: launch`, launchSeconds, start()));
+    } catch (error) {
+      if (!dropped(error)) throw error;
+      if (attempt === launchAttempts) throw new Error(`${engine}: launch: the driver dropped its connection ${attempt} times (${error.code || error.message})`);
+      console.log(`${engine}: the driver dropped its connection while starting (${error.code || error.message}); starting it again`);
+    }
+  }
 }
+const launchAttempts = 2;
 
 // Loads `url` and waits until the game has drawn `frames` frames. The page
 // draws `budget` frames (null: no limit) and then waits for allowFrames.
