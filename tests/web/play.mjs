@@ -48,7 +48,7 @@
 //       the game left alone until the fleet lands: the page offers a New
 //       game under the end message, its live region says so, and on a
 //       touch screen (Chromium's phone) a line beside the field says how to
-//       start again; lost.png.
+//       start again and the button covers no saucer; lost.png.
 //   node play.mjs SITE OUT new-game
 //       start.png, the first frame of the page; then play, Escape, and the
 //       page's New game button from the keyboard: the new game's field has
@@ -70,6 +70,7 @@
 import { launch, openGame, runScenario, Skip, waitFor, waitingNote } from './browser.mjs';
 import { join } from 'node:path';
 import { gamepadFixture } from './pads.mjs';
+import { covered } from './pictures.mjs';
 import { setTimeout as sleep } from 'node:timers/promises';
 
 const [site, out, mode] = process.argv.slice(2);
@@ -612,8 +613,16 @@ async function lostGame(page, server) {
   if (end.shown !== phone) throw new Error(`the line for touch screens is ${end.shown ? 'shown' : 'not shown'}`);
   if (phone && (!/New game/.test(end.line) || !end.inView || end.onField)) throw new Error(`the line for touch screens: ${JSON.stringify(end)}`);
   await page.screenshotPage(join(out, 'lost.png'));
+  // The button stands above where the fleet has landed (Chromium's shots
+  // are of the frame shown; the other engines paint anew).
+  if (phone) {
+    const seen = await covered(page, join(out, 'lost-covered'));
+    if (!seen.boxes.includes('New game') || seen.pixels > 0) {
+      throw new Error(`after the loss the New game button covers ${seen.pixels} pixels of saucers or the cannon: ${JSON.stringify(seen.over)}`);
+    }
+  }
   console.log(`lost game: "${await text()}" and a New game button after ${(await counts(page)).steps} steps; a screen reader hears "${end.news}"` +
-    `${phone ? `; beside the field: "${end.line}"` : ''}`);
+    `${phone ? `; beside the field: "${end.line}", the button over no saucer` : ''}`);
 }
 
 // The page's first frame, held: the start picture, the same for every
