@@ -40,7 +40,8 @@ for attempt in first second; do
 $out"
   grep -q 'download failed' <<<"$out" || fail "$attempt run: the failed download is not told:
 $out"
-  grep -q 'ECONNREFUSED' <<<"$out" || fail "$attempt run: npm's own words are not shown:
+  # npm 11 names the refused connection, Debian 12's npm 9 only the package.
+  grep -qE '^  npm .*failed.*(ECONNREFUSED|node-linux)' <<<"$out" || fail "$attempt run: npm's own words are not shown:
 $out"
   ! grep -q 'tests/web/node runs' <<<"$out" || fail "$attempt run: told as a wrong Node:
 $out"
