@@ -12,7 +12,7 @@ if [ -z "${SAUCERS_IN_NAMESPACE:-}" ]; then
   as_root=()
   [ "$(id -u)" -eq 0 ] || as_root=(--map-root-user)
   if ! unshare --mount "${as_root[@]}" true 2>/dev/null; then
-    echo "SKIP: no mount namespace here (unshare --mount ${as_root[*]} fails)"
+    echo "SKIP: no mount namespace of the test's own here to hide the tools in (unshare --mount fails; in a chroot, say)"
     exit 77
   fi
   SAUCERS_IN_NAMESPACE=1 exec unshare --mount "${as_root[@]}" bash "$0" "$@"
