@@ -45,11 +45,11 @@ void muteOrUnmute() {
 }
 
 // The page says what the address asked for and could not be.
-void noteAddressSetting(const char* variable, const char* parameter, const char* understood, const char* using_) {
+void noteAddressSetting(const char* variable, const char* parameter, const char* understood, const char* fallback) {
     const char* value = std::getenv(variable);
     std::string note = "?";
     note += parameter;
-    note += "=" + shownSettingValue(trimmedSetting(value)) + " is not understood (" + understood + "); " + using_;
+    note += "=" + shownSettingValue(trimmedSetting(value)) + " is not understood (" + understood + "); " + fallback;
     saucersNoteSetting(1, note.c_str());
 }
 
@@ -57,8 +57,8 @@ void noteAddressSettings() {
     bool malformed = false;
     speedFrom(std::getenv("SAUCERS_SPEED"), &malformed);
     if (malformed) {
-        const std::string using_ = "the game runs at " + std::to_string(state.speedPercent) + " %";
-        noteAddressSetting("SAUCERS_SPEED", "speed", "100, 75 or 50", using_.c_str());
+        const std::string fallback = "the game runs at " + std::to_string(state.speedPercent) + " %";
+        noteAddressSetting("SAUCERS_SPEED", "speed", "100, 75 or 50", fallback.c_str());
     }
     if (switchFrom(std::getenv("SAUCERS_SOUND")) == Switch::malformed) {
         noteAddressSetting("SAUCERS_SOUND", "sound", "on or off", state.muted ? "the sound is off" : "the sound is on");
@@ -98,7 +98,7 @@ GlutKey gameKeyFor(const char* name) {
     }
     const KeyOutcome outcome = translateKey(settings.keys, name ? name : "");
     if (outcome.effect == KeyEffect::pause) {
-        // The first key starts the game, whichever it is.
+        // A pause key that starts the game does no more.
         if (!waited) {
             togglePause(state);
         }
