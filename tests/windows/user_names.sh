@@ -9,9 +9,10 @@ source "$here/../x11/lib.sh"
 
 users=$WINEPREFIX/drive_c/users
 trap 'rm -rf "$users/Игорь" "$users/山田"; _cleanup' EXIT
-exe=$(winepath -w "$SAUCERS_EXE" 2>/dev/null)
-
+# Before any Wine program, winepath too: Wine's session takes the display
+# its first program had.
 xvfb_start
+exe=$(winepath -w "$SAUCERS_EXE" 2>/dev/null)
 for name in Игорь 山田; do
   folder=$users/$name/AppData/Roaming/saucers
   mkdir -p "$folder"

@@ -26,6 +26,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 mode=${1:?usage: pad.sh table|repeat|plug|no_sdl|jitter|silent_bus|frozen_bus|focus}
 source "$here/lib.sh"
+source "$here/cannon_lib.sh"
 : "${SAUCERS_VIRTUAL_PAD:?SAUCERS_VIRTUAL_PAD must name the virtual pad library}"
 
 HELPER_PIDS=()
@@ -91,15 +92,6 @@ keys_from() {
   TAKEN=$((KEYS - before))
 }
 
-# Doubled x of the cannon's body centre; the body's rows show nothing else
-# while no shot is near.
-cannon_x2() {
-  screenshot "$shot"
-  local x0 x1
-  read -r _ x0 _ x1 _ < <(probe box lit "$shot" 0 "$body_top" "$width" "$body_bottom")
-  echo $((x0 + x1))
-}
-
 # The cannon, its barrel and the room they swing in, for pictures compared.
 cannon_region() { echo "$((cx0 - 3 * unit)) $((cy0 - 3 * unit)) $((cx1 + 3 * unit)) $((cy1 + 1))"; }
 
@@ -128,13 +120,7 @@ start_game() {
   game_start SAUCERS_FPS=20 SAUCERS_SOUND=0 ASAN_OPTIONS=verify_asan_link_order=0 \
     LD_PRELOAD="$SAUCERS_VIRTUAL_PAD" SAUCERS_PAD_COMMANDS="$WORK/pad.in" SAUCERS_PAD_ANSWERS="$WORK/pad.out" "$@"
   wait_for window_drawn "$shot" || fail "nothing drawn"
-  read -r width height < <(probe size "$shot")
-  read -r count cx0 cy0 cx1 cy1 < <(probe box lit "$shot" $((width / 2 - 30)) $((height * 3 / 4)) $((width / 2 + 30)) "$height")
-  [ "$count" -gt 0 ] || fail "no cannon at the start"
-  unit=$((cx1 - cx0 + 1))
-  # The body, below the turret and barrel.
-  body_top=$(((cy0 + cy1) / 2 + 2))
-  body_bottom=$((cy1 + 1))
+  find_cannon "$shot"
 }
 
 # The cannon moved $1 steps (-1, 0 or 1) since $2 (doubled x); a step is a
