@@ -13,13 +13,6 @@
 
 namespace {
 
-std::wstring folder() {
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    return std::wstring(temp) + L"saucers-\u0418\u0433\u043e\u0440\u044c-\u5c71\u7530-" +
-           std::to_wstring(GetCurrentProcessId());
-}
-
 void writeFile(const std::wstring& path, const std::string& text) {
     std::FILE* file = _wfopen(path.c_str(), L"wb");
     ASSERT_NE(file, nullptr);
@@ -39,14 +32,31 @@ std::string readFile(const std::wstring& path) {
     return text;
 }
 
-TEST(WindowsSettings, AreFoundUnderAnyUserNameAndWhatIsIgnoredIsKeptInSaucersLog) {
-    const std::wstring appData = folder();
-    const std::wstring saucers = appData + L"\\saucers";
-    ASSERT_TRUE(CreateDirectoryW(appData.c_str(), nullptr));
-    ASSERT_TRUE(CreateDirectoryW(saucers.c_str(), nullptr));
-    ASSERT_EQ(_wputenv_s(L"APPDATA", appData.c_str()), 0);
-    const std::wstring log = saucers + L"\\saucers.log";
+// %APPDATA% in a folder of its own, taken away after.
+class WindowsSettings : public testing::Test {
+protected:
+    void SetUp() override {
+        wchar_t temp[MAX_PATH];
+        GetTempPathW(MAX_PATH, temp);
+        appData = std::wstring(temp) + L"saucers-\u0418\u0433\u043e\u0440\u044c-\u5c71\u7530-" +
+                  std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(GetTickCount64());
+        saucers = appData + L"\\saucers";
+        ASSERT_TRUE(CreateDirectoryW(appData.c_str(), nullptr));
+        ASSERT_TRUE(CreateDirectoryW(saucers.c_str(), nullptr));
+        ASSERT_EQ(_wputenv_s(L"APPDATA", appData.c_str()), 0);
+    }
+    void TearDown() override {
+        DeleteFileW((saucers + L"\\settings.conf").c_str());
+        DeleteFileW((saucers + L"\\saucers.log").c_str());
+        RemoveDirectoryW(saucers.c_str());
+        RemoveDirectoryW(appData.c_str());
+    }
+    std::wstring appData;
+    std::wstring saucers;
+};
 
+TEST_F(WindowsSettings, AreFoundUnderAnyUserNameAndWhatIsIgnoredIsKeptInSaucersLog) {
+    const std::wstring log = saucers + L"\\saucers.log";
     writeFile(saucers + L"\\settings.conf", "left = j\nlefty = q\nspeed = 60\n");
     const support::SettingsRead read = support::readPlayerSettings();
     EXPECT_EQ(read.settings.keys.keys[static_cast<int>(support::Action::moveLeft)], std::vector<std::string>{"j"});
@@ -63,11 +73,6 @@ TEST(WindowsSettings, AreFoundUnderAnyUserNameAndWhatIsIgnoredIsKeptInSaucersLog
     EXPECT_EQ(fixed.problems, std::vector<std::string>{});
     EXPECT_EQ(fixed.note, "");
     EXPECT_EQ(GetFileAttributesW(log.c_str()), INVALID_FILE_ATTRIBUTES);
-
-    DeleteFileW((saucers + L"\\settings.conf").c_str());
-    DeleteFileW(log.c_str());
-    RemoveDirectoryW(saucers.c_str());
-    RemoveDirectoryW(appData.c_str());
 }
 
 }  // namespace
