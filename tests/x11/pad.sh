@@ -20,11 +20,15 @@
 #             answers, and then the pads join
 #   focus     another window has the keyboard focus: the pads do nothing,
 #             and what they held is let go when the focus leaves
+#   pointer_root  the window framed as a reparenting window manager frames
+#             it, the focus left to the window under the pointer
+#             (PointerRoot): the pads play with the pointer in the game's
+#             window, and not with it on the frame or outside
 # Keys are counted by virtual_pad: the keyboard callback's calls between
 # two readings of the pads.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-mode=${1:?usage: pad.sh table|repeat|plug|no_sdl|jitter|silent_bus|frozen_bus|focus}
+mode=${1:?usage: pad.sh table|repeat|plug|no_sdl|jitter|silent_bus|frozen_bus|focus|pointer_root}
 source "$here/lib.sh"
 source "$here/cannon_lib.sh"
 : "${SAUCERS_VIRTUAL_PAD:?SAUCERS_VIRTUAL_PAD must name the virtual pad library}"
@@ -488,8 +492,29 @@ focus() {
   echo "held while the focus left: let go"
 }
 
+pointer_root() {
+  : "${SAUCERS_FRAME_WINDOW:?SAUCERS_FRAME_WINDOW must name the frame_window helper}"
+  start_game SAUCERS_PADS=1
+  "$SAUCERS_FRAME_WINDOW" "$WID" >"$WORK/frame.out" 2>&1 &
+  HELPER_PIDS+=($!)
+  framed() { grep -q '^framed$' "$WORK/frame.out"; }
+  wait_for framed || fail "the window was not framed: $(cat "$WORK/frame.out")"
+  local before where
+  for where in "the game's window:1:--window $WID $((width / 2)) $((height / 2))" "the frame's title bar:0:4 4" \
+    "the root, outside the frame:0:$((width / 2)) $((height + 200))"; do
+    IFS=: read -r name steps at <<<"$where"
+    # shellcheck disable=SC2086
+    xdotool mousemove --sync $at
+    before=$(cannon_x2)
+    keys_from tap 0 button dpright
+    [ "$TAKEN" -eq "$steps" ] || fail "the pointer in $name: $TAKEN keys, not $steps"
+    expect_moved "$steps" "$before" "the pointer in $name"
+    echo "PointerRoot, the pointer in $name: $TAKEN keys"
+  done
+}
+
 xvfb_start
 case $mode in
-  table | repeat | plug | no_sdl | jitter | silent_bus | frozen_bus | focus) "$mode" ;;
+  table | repeat | plug | no_sdl | jitter | silent_bus | frozen_bus | focus | pointer_root) "$mode" ;;
   *) fail "unknown mode $mode" ;;
 esac
