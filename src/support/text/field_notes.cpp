@@ -14,6 +14,9 @@ constexpr int noticeBelowCentre = 40;
 // The middle notes' baseline, as a share of the height from the bottom:
 // between the fleet's lowest row and the cannon at the start of a game.
 constexpr double middleFromBottom = 0.42;
+// Of the window's height, from its foot: below the fleet as a game starts,
+// above the cannon.
+constexpr double settingsNoteRise = 0.3;
 // Apart from the score's white, and from everything the field draws.
 constexpr float noteColor[] = {1.0f, 0.85f, 0.3f};
 
@@ -52,6 +55,7 @@ void drawFieldNotes(const FieldNotes& notes) {
     drawLine(notes.notice, (width - lineWidth(notes.notice)) / 2, middle - noticeBelowCentre);
     const int lineHeight = glutBitmapHeight(noteFont);
     drawLine(notes.corner, cornerMargin, height - lineHeight - cornerMargin);
+    drawLine(notes.settings, (width - lineWidth(notes.settings)) / 2, static_cast<int>(height * settingsNoteRise));
     glPopMatrix();
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
