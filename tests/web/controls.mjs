@@ -387,7 +387,7 @@ async function keptLarge(page, server) {
   const full = await settingNotes(page);
   const lines = 32764;
   if (!full.shown || full.items.length !== 21 || !/^line 2: "x" is not of the form name = value$/.test(full.items[0]) ||
-      full.items[20] !== `and ${lines - 20} more`) {
+      full.items[20] !== `${lines - 20} more lines not understood are ignored`) {
     throw new Error(`64 KiB kept: the page says ${JSON.stringify(full.items.slice(0, 3))} ... ${JSON.stringify(full.items.slice(-2))}`);
   }
   console.log(`kept-large: 64 KiB kept: j moves left; the page lists ${full.items.slice(0, 1)} ... ${full.items[20]}`);
@@ -399,7 +399,7 @@ async function keptBad(page, server) {
   await withKept(page, server, text);
   const said = await settingNotes(page);
   const wanted = [/^line 1: .* is not of the form name = value$/, /^line 3: "l\uFFFD" is not a key name$/, /^line 4: speed is 100, 75 or 50, not "60"$/,
-    /^line 5: j is already left, so it cannot be fire too$/, /^line 6: a NUL character, which no setting holds$/,
+    /^line 5: j is already left, so it cannot be fire too$/, /^line 6: a NUL character in the line$/,
     /^Tab moves between the page's buttons, so it cannot be mute; the key is left out$/];
   if (!said.shown || said.items.length !== wanted.length || wanted.some((pattern, i) => !pattern.test(said.items[i]))) {
     throw new Error(`the page says of the kept settings: ${JSON.stringify(said.items)}`);

@@ -1,6 +1,5 @@
 #include "support/web/kept_settings.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "support/platform.h"
@@ -14,12 +13,6 @@ namespace {
 constexpr const char* source = "the browser's storage";
 constexpr const char* programPrefix = "saucers: ";
 constexpr const char* ignoredEnd = "; the line is ignored";
-
-// The line a problem names, or 0.
-long lineNumber(const std::string& problem) {
-    const std::string ofLine = programPrefix + std::string(source) + ":";
-    return problem.compare(0, ofLine.size(), ofLine) == 0 ? std::strtol(problem.c_str() + ofLine.size(), nullptr, 10) : 0;
-}
 
 // Kept by a version of the page that allowed them: each goes, and an action
 // left with no key gets back those of its own that are still free.
@@ -42,29 +35,6 @@ void leaveOutBrowserKeys(SettingsRead& read) {
 
 bool startsWith(const std::string& text, const std::string& start) { return text.compare(0, start.size(), start) == 0; }
 
-// Storage keeps any string, and a NUL would end the line's text in the
-// reading: such a line is left out whole, and said.
-std::string withoutNulLines(const std::string& text, std::vector<std::string>& problems) {
-    std::string kept;
-    int number = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t newline = text.find('\n', start);
-        const std::size_t end = newline == std::string::npos ? text.size() : newline + 1;
-        ++number;
-        const std::string line = text.substr(start, end - start);
-        if (line.find('\0') == std::string::npos) {
-            kept += line;
-        } else {
-            kept += '\n';
-            problems.push_back(programPrefix + std::string(source) + ":" + std::to_string(number) +
-                               ": a NUL character, which no setting holds" + ignoredEnd);
-        }
-        start = end;
-    }
-    return kept;
-}
-
 }  // namespace
 
 KeptSettings readKeptSettings() {
@@ -73,16 +43,8 @@ KeptSettings readKeptSettings() {
     if (!kept) {
         return {};
     }
-    std::vector<std::string> nulLines;
-    const std::string text = withoutNulLines(std::string(kept, static_cast<std::size_t>(length)), nulLines);
+    KeptSettings settings{true, settingsFromText(std::string(kept, static_cast<std::size_t>(length)), source)};
     std::free(kept);
-    KeptSettings settings{true, settingsFromText(text, source)};
-    // In the order of their lines, as the reading gives its own.
-    std::vector<std::string>& problems = settings.read.problems;
-    problems.insert(problems.end(), nulLines.begin(), nulLines.end());
-    std::stable_sort(problems.begin(), problems.end(), [](const std::string& a, const std::string& b) {
-        return lineNumber(a) < lineNumber(b);
-    });
     leaveOutBrowserKeys(settings.read);
     return settings;
 }

@@ -184,9 +184,9 @@ mergeInto(LibraryManager.library, {
       });
     },
 
-    // What the page could not use of the kept settings and the address,
-    // said under the field: the first few of each, and how many more.
-    shownNotes: 20,
+    // What the page could not use of the kept settings (the reading gives
+    // the first few, and how many more) and of the address, said under the
+    // field.
     notes: [[], []],
     reset: '',
     showSettingNotes: function () {
@@ -198,11 +198,7 @@ mergeInto(LibraryManager.library, {
       if (kept.length > 0) {
         paragraph('Some of the settings this browser kept for the game could not be used and were left out; the rest apply:');
         var list = box.appendChild(document.createElement('ul'));
-        kept.slice(0, saucersPlayer.shownNotes).forEach(function (text) {
-          list.appendChild(document.createElement('li')).textContent = text;
-        });
-        var more = kept.length - saucersPlayer.shownNotes;
-        if (more > 0) list.appendChild(document.createElement('li')).textContent = 'and ' + more + ' more';
+        kept.forEach(function (text) { list.appendChild(document.createElement('li')).textContent = text; });
       }
       saucersPlayer.notes[1].forEach(function (text) { paragraph('The address\u2019s ' + text + '.'); });
       box.hidden = box.childNodes.length === 0;
