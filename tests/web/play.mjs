@@ -199,7 +199,11 @@ async function sound(page, server) {
   await afterFrames(page, 2);
   const off = await audio();
   if (off.states.length > 0 || off.started > 0) throw new Error(`?sound=0: ${off.states.length} audio contexts, ${off.started} sounds`);
-  console.log('?sound=0: no audio context, no sound');
+  // m has no sound to turn on, and says so.
+  await page.key('m');
+  const said = await waitFor('the sound\'s note', () => page.evaluate('Module.notes.notice'));
+  if (said !== 'Sound off for this run') throw new Error(`?sound=0, then m: the field says "${said}"`);
+  console.log(`?sound=0: no audio context, no sound; m says "${said}"`);
   if (unheard) throw new Skip('all the above checked, but not that the audio runs: Firefox keeps it suspended with no sound device');
 }
 

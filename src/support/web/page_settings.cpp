@@ -38,6 +38,10 @@ void takeUpKept() {
 
 void muteOrUnmute() {
     toggleMute(state, emscripten_get_now());
+    // ?sound=off opens no audio: the field says so, and nothing is kept.
+    if (state.soundOff) {
+        return;
+    }
     tellMuteHandler(state.muted);
     takeUpKept();
     settings.sound = state.muted ? Switch::off : Switch::on;
@@ -78,6 +82,7 @@ void loadPlayerControls() {
     settings = kept.read.settings;
     state.speedPercent = startingSpeed(std::getenv("SAUCERS_SPEED"), settings.speedPercent);
     state.muted = startsMuted(std::getenv("SAUCERS_SOUND"), settings.sound);
+    state.soundOff = switchFrom(std::getenv("SAUCERS_SOUND")) == Switch::off;
     noteAddressSettings();
     if (state.muted) {
         tellMuteHandler(true);
