@@ -45,11 +45,14 @@ per_second() { awk -v n="$1" -v f="${clock[$2]}" -v t="${clock[$3]}" 'BEGIN { pr
 above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 
 # The top row of the fleet: its column centres' mean and spacing, in pixels.
+# Counted by the domes, which stand apart where the bodies can touch (in the
+# top row, near where the fleet starts).
 top_row() {
   local rows y columns
-  read -r rows y _ < <(probe clusters green "$1" y)
-  [ "$rows" -eq 5 ] || fail "$rows rows of saucers in $1, not 5"
-  read -r -a columns < <(probe clusters green "$1" x 0 $((y - 4)) 100000 $((y + 4)))
+  read -r -a rows < <(probe clusters green "$1" y)
+  [ "${rows[0]}" -eq 5 ] || fail "${rows[0]} rows of saucers in $1, not 5"
+  y=${rows[1]}
+  read -r -a columns < <(probe clusters white "$1" x 0 $((y - (rows[5] - y) / 8)) 100000 $((y + 1)))
   [ "${columns[0]}" -eq 10 ] || fail "${columns[0]} saucers in the top row of $1, not 10"
   printf '%s\n' "${columns[@]:1}" | awk 'NR == 1 { first = $1 } { sum += $1; last = $1 }
     END { printf "%.1f %.2f\n", sum / NR, (last - first) / (NR - 1) }'
