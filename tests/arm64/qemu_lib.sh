@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Taken in by tests/x11/lib.sh (SAUCERS_PLATFORM_LIB): the window tests run
 # the arm64 program under qemu-user, which binfmt_misc may not be there to
 # start by itself. The game is started through qemu at once, not through

@@ -15,7 +15,10 @@ read -r width height < <(probe size "$WORK/arm64.ppm")
 [ "$width" -eq 1280 ] && [ "$height" -eq 640 ] || fail "the window is ${width}x$height, not 1280x640"
 [ "$(probe count green "$WORK/arm64.ppm")" -gt 5000 ] || fail "no fleet in the arm64 program's first frame"
 
+# The native program, started by qemu_lib.sh's own way with no emulator.
+# shellcheck disable=SC2034
 GAME_EMULATOR=()
+# shellcheck disable=SC2034
 GAME_PROGRAM=$SAUCERS_LINUX_BIN
 SAUCERS_FRAME_COUNTER=$SAUCERS_LINUX_FRAME_COUNTER
 first_frame "$WORK/native.ppm" SAUCERS_SOUND=0
