@@ -16,6 +16,10 @@ _spawn_game() {
   GAME_PID=$!
 }
 
+# Emulated, the game draws about a tenth of the native frames a second, and
+# fewer on a loaded machine: a wait in frames' time is four times longer.
+SLOWDOWN=4
+
 # Emulated, the window takes seconds to come, and longer on a loaded machine.
 game_window() {
   window_of "$GAME_PID" 90

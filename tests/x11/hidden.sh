@@ -120,7 +120,7 @@ game_start SAUCERS_FPS= SAUCERS_SOUND=0 ASAN_OPTIONS=detect_leaks=0:verify_asan_
   LD_PRELOAD="$SAUCERS_FRAME_COUNTER" SAUCERS_COUNT_FILE="$WORK/counts"
 wait_for window_drawn "$WORK/start.ppm" || fail "nothing drawn"
 read_counts start
-sleep 1
+game_sleep 1
 read_counts shown
 shown_fps=$(per_second "$(frames_between start shown)" start shown)
 echo "$method: in view: $shown_fps frames/s"
@@ -137,7 +137,7 @@ game_thaw
 # can take longer than the usual half second, but a held game is still by 5 s.
 for _ in $(seq 10); do
   read_counts held
-  sleep 0.5
+  game_sleep 0.5
   read_counts settled
   [ "${posts[held]}" != "${posts[settled]}" ] || break
 done
@@ -159,12 +159,12 @@ above "$held_cores" "$max_held_cores" && fail "$held_cores cores used while hidd
 show
 wait_for drawing_again || fail "no frame drawn after the window came back"
 read_counts back
-sleep 1
+game_sleep 1
 read_counts later
 back_frames=$(frames_between back later)
 back_steps=$(steps_between back later)
 fps=$(per_second "$back_frames" back later)
-echo "$method: first second back: $back_frames frames, $back_steps steps, $fps frames/s"
+echo "$method: back in view: $back_frames frames, $back_steps steps, $fps frames/s"
 above "$fps" "$max_fps" && fail "$fps frames/s after the window came back: catching up"
 above "$(awk -v f="$shown_fps" 'BEGIN { print f / 2 }')" "$fps" &&
   fail "$fps frames/s after the window came back, against $shown_fps before it went"
