@@ -44,6 +44,7 @@ cases=(
   "-L ^window\$|xvfb xdotool openbox|chromium firefox-esr webkit2gtk-driver emscripten wine nsis|no"
   "-L web.firefox|firefox-esr emscripten xvfb gdb|chromium webkit2gtk-driver wine|yes"
   "-L windows|wine nsis g++-mingw-w64-x86-64-posix xvfb sox|chromium emscripten|no"
+  "-L arm64|crossbuild-essential-arm64 qemu-user-static libsdl2-dev:arm64 lintian xvfb openbox|chromium emscripten wine|no"
   "-LE .|googletest libgtest-dev fonts-liberation|xvfb xdotool chromium wine|no"
 )
 for case in "${cases[@]}"; do

@@ -104,7 +104,7 @@ still_cannon() {
   local previous=$WORK/still-previous.ppm
   screenshot "$previous"
   for _ in $(seq 100); do
-    sleep 0.2
+    game_sleep 0.2
     screenshot "$1"
     # shellcheck disable=SC2046
     [ "$(probe diff "$previous" "$1" $(cannon_region))" -eq 0 ] && return 0
