@@ -43,3 +43,13 @@ game_keys() {
   xdotool keyup "$@" 2>/dev/null || true
   return "$status"
 }
+
+# Wine hears of a screen changed by xrandr in its own time, and a window that
+# asks before then is told the old size: wait until a Windows program sees
+# the new one.
+_wine_screen_is() {
+  [ "$(wine "$SAUCERS_WINDOWS_BUILD/tests/windows/screen_size.exe" 2>/dev/null | tr -d '\r')" = "$1" ]
+}
+screen_changed() {
+  wait_for _wine_screen_is "$1" || fail "Wine never saw the screen at $1"
+}

@@ -180,6 +180,7 @@ grown_screen() {
   xrandr --output screen --mode 1280x800
   start_game
   xrandr --output screen --mode "${screen_width}x$screen_height"
+  screen_changed "${screen_width}x$screen_height"
   [ "$(xdpyinfo | awk '/dimensions:/ { print $2 }')" = "${screen_width}x$screen_height" ] || fail "xrandr did not grow the screen"
   there_and_back "the screen grown after the start"
 }
@@ -190,9 +191,11 @@ shrunk_screen() {
   geometry=1280x640+120+90
   start_game
   xrandr --output screen --mode 1024x768
+  screen_changed 1024x768
   full=1024x768+0+0
   there_and_back "the screen shrunk below the window"
   xrandr --output screen --mode "${screen_width}x$screen_height"
+  screen_changed "${screen_width}x$screen_height"
   full=${screen_width}x$screen_height+0+0
   there_and_back "the screen grown again"
 }

@@ -97,6 +97,10 @@ game_keys() {
   xdotool key --window "$WID" "$@"
 }
 
+# Called once xrandr has changed the screen to $1 (WxH): an X client sees
+# the new size as soon as xrandr returns.
+screen_changed() { :; }
+
 screenshot() {
   import -window "$WID" "$1"
 }
