@@ -14,7 +14,7 @@ shift
 [ -f "$shim" ] || { echo "start_times: no $shim; build the benchmarks first" >&2; exit 1; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/saucers-start.XXXXXX")
-# shellcheck source=../scripts/lib/display.sh
+# shellcheck source=scripts/lib/display.sh
 . "$root/scripts/lib/display.sh"
 cleanup() {
   display_stop
