@@ -48,9 +48,6 @@ struct Pairs {
     int nextPair = 0;
     Mesh parts[partCount];
     int partsUsed = 0;
-    // The first frame draws the pairings it meets whole, so that the window
-    // shows sooner; the next works out their hidden parts.
-    bool frameEnded = false;
 };
 
 Pairs pairs;
@@ -182,7 +179,7 @@ const Mesh& meshToDraw(const Mesh& inner, const Drawn& outer, const Affine& inne
         }
         return inner;
     }
-    if (pair->state == Pairing::seen && pairs.frameEnded) {
+    if (pair->state == Pairing::seen) {
         VisiblePart part = visiblePart(inner, *outer.mesh, innerToOuter.m, marginOfSize * outerReach);
         pair->state = Pairing::hidesNothing;
         if (part.mesh.indices.size() < inner.indices.size() && pairs.partsUsed < partCount) {
@@ -222,9 +219,6 @@ void drawSolid(const Mesh& mesh) {
     pairs.last = placed ? now : Drawn{};
 }
 
-void forgetDrawnSolid() {
-    pairs.last = Drawn{};
-    pairs.frameEnded = true;
-}
+void forgetDrawnSolid() { pairs.last = Drawn{}; }
 
 }  // namespace support
