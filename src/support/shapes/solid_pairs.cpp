@@ -202,7 +202,8 @@ const Mesh& meshToDraw(const Mesh& inner, const Drawn& outer, const Affine& inne
 
 void drawSolid(const Mesh& mesh) {
     Drawn now{&mesh, mesh.id, {}};
-    const bool placed = currentDrawPlace(now.place) && isAffine(now.place.modelview);
+    const bool known = currentDrawPlace(now.place);
+    const bool placed = known && isAffine(now.place.modelview);
     const Drawn& last = pairs.last;
     const Mesh* toDraw = &mesh;
     Affine innerToOuter;
@@ -212,7 +213,7 @@ void drawSolid(const Mesh& mesh) {
         relative(last.place.modelview, now.place.modelview, innerToOuter)) {
         toDraw = &meshToDraw(mesh, last, innerToOuter);
     }
-    if (!placed || !outsideView(*toDraw, now.place)) {
+    if (!known || !outsideView(*toDraw, now.place)) {
         drawMesh(*toDraw, placed ? facingPart(*toDraw, now.place) : wholeMesh);
     }
     // Left out or not, what it would hide lies inside it.
