@@ -17,7 +17,9 @@ display_start "$BENCH_WORK"
 SAUCERS_DRAW_LOG="$BENCH_WORK/draws" LD_PRELOAD="$counter" "$build/bench/saucers_frame_picture" \
   "$BENCH_WORK/start.ppm" "$BENCH_WORK/shots.ppm" "$BENCH_WORK/later.ppm"
 read -r _ start_draws _ start_triangles < <(head -n1 "$BENCH_WORK/draws")
+# The browsers start their own displays where they need one.
 display_stop
+unset DISPLAY
 pace() { "$bench_root/tests/web/node" --no-warnings "$bench_root/bench/web_pace.mjs" "$@"; }
 field() { awk -v k="$1" '{ for (i = 1; i < NF; ++i) if ($i == k) print $(i + 1) }' <<<"$2"; }
 declare -A names=([chromium]=Chromium [firefox]="Firefox ESR" [webkit]=WebKitGTK [chromium-two]="Chromium on two cores")
