@@ -121,6 +121,20 @@ TEST_F(ViewVolume, LeavesOutOnlyWhatLiesBeyondAPlane) {
     }
 }
 
+// A modelview that is not affine still places the solid for the renderer.
+TEST_F(ViewVolume, LeavesOutUnderAModelviewThatIsNotAffine) {
+    const Mesh& sphere = support::sphereMesh(1.0, 16, 16);
+    for (const float z : {20.0f, -20.0f}) {
+        platform.draws.clear();
+        platform.modelview = translated(identity(), 0, 0, z);
+        platform.modelview.m[3] = 0.01f;
+        support::drawSolid(sphere);
+        const bool seen = anyTriangleInView(sphere, platform.modelview, platform.projection);
+        EXPECT_EQ(seen, z < 0.0f);
+        EXPECT_EQ(platform.draws.size(), seen ? 1u : 0u) << "at z " << z;
+    }
+}
+
 TEST_F(ViewVolume, DrawsWhereThePlatformCannotTellThePlace) {
     const Mesh& sphere = support::sphereMesh(1.0, 16, 16);
     platform.placeKnown = false;
