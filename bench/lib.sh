@@ -31,8 +31,10 @@
 #   bench_start_ms LOG LAUNCHED
 #                        ms from the launch to the first swap
 #   bench_play SECONDS [VAR=VALUE...]
-#                        one play with the shots in view: sets play_fps,
-#                        play_p50, play_p99, play_max, play_cpu, play_triangles
+#                        one play with the shots in view (with bench_shots
+#                        set to gone: after one volley, once its shots have
+#                        left the view): sets play_fps, play_p50, play_p99,
+#                        play_max, play_cpu, play_triangles
 #   bench_start_once [VAR=VALUE...]
 #                        one launch: prints ms to the first swap
 #   bench_spread FILE    "median (min, max)" of the numbers in FILE
@@ -62,6 +64,8 @@ counter=$build/bench/libsaucers_draw_count.so
 bench_program=("$game")
 bench_pin=()
 bench_pid=
+bench_shots=in-view
+bench_refire_pid=
 BENCH_AGAINST=${BENCH_AGAINST:-}
 unset SAUCERS_FPS
 
@@ -170,6 +174,7 @@ bench_shots_in_view() {
 }
 
 bench_shots_stop() {
+  [ -n "$bench_refire_pid" ] || return 0
   kill "$bench_refire_pid" 2>/dev/null || true
   wait "$bench_refire_pid" 2>/dev/null || true
 }
@@ -185,7 +190,15 @@ bench_play() {
   bench_first_swap "$log" || exit 1
   local window from to ticks_from ticks_to
   window=$(window_of "$bench_pid" 10 --name '^Saucers$') || { say "no window"; exit 1; }
-  bench_shots_in_view "$window" "$log" "$seconds"
+  if [ "$bench_shots" = gone ]; then
+    # At 60 steps a second the saucers' shots are below the view within a
+    # second, and the cannon's has left the field.
+    xdotool key --window "$window" space 2>/dev/null
+    sleep 1.5
+    bench_refire_pid=
+  else
+    bench_shots_in_view "$window" "$log" "$seconds"
+  fi
   from=$EPOCHREALTIME
   ticks_from=$(bench_cpu "$bench_pid")
   sleep "$seconds"

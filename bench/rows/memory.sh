@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Peak memory over SAUCERS_BENCH_RSS_SECONDS (60) of unpaced play with the
-# shots in view, ended by Escape.
+# Peak memory over SAUCERS_BENCH_RSS_SECONDS (60) of play at the default
+# pace with the shots in view (a volley every ten frames), ended by Escape.
+# Unpaced, the fleet would land within about 15 s.
 # shellcheck source=bench/lib.sh
 source "$(dirname "$0")/../lib.sh"
 seconds=${SAUCERS_BENCH_RSS_SECONDS:-60}
 display_start "$BENCH_WORK"
 log=$BENCH_WORK/rss.log
 bench_program=(/usr/bin/time -v -o "$BENCH_WORK/time.txt" "$game")
-bench_launch "$log" SAUCERS_FPS=0 SAUCERS_SOUND=0
+bench_launch "$log" SAUCERS_SOUND=0
 bench_first_swap "$log" || exit 1
 window=$(timeout 10 xdotool search --sync --name '^Saucers$' | head -n1)
 own=$(xdotool getwindowpid "$window")
@@ -26,6 +27,6 @@ kill "$own" 2>/dev/null || true
 wait "$bench_pid" || true
 bench_pid=
 read -r fps _ < <(bench_frames "$log" "$from" "$to")
-bench_figure "peak RSS after $seconds s of unpaced play" "$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$BENCH_WORK/time.txt")" \
+bench_figure "peak RSS after $seconds s of play" "$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$BENCH_WORK/time.txt")" \
   "kB (/usr/bin/time -v), ended by Escape, exit status $(awk -F': ' '/Exit status/ { print $2 }' "$BENCH_WORK/time.txt"); VmRSS $early kB at 5 s, $late kB at the end; $fps frames/s meanwhile"
 bench_done
