@@ -19,7 +19,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 expect_eq "Package" "$(field Package)" saucers
 expect_eq "Version" "$(field Version)" "$version"
 expect_eq "Section" "$(field Section)" games
-expect_eq "Architecture" "$(field Architecture)" "$(dpkg --print-architecture)"
+# A cross-built package is for the architecture SAUCERS_DEB_ARCHITECTURE names.
+architecture=${SAUCERS_DEB_ARCHITECTURE:-$(dpkg --print-architecture)}
+expect_eq "Architecture" "$(field Architecture)" "$architecture"
 field Maintainer | grep -qE '^[^<]+ <[^@> ]+@[^> ]+>$' || bad "Maintainer is not 'name <address>': $(field Maintainer)"
 [ -n "$(field Description)" ] || bad "no Description"
 depends=$(field Depends)
@@ -90,14 +92,19 @@ exec_line=$(sed -n 's/^Exec=//p' "$unpacked"/usr/share/applications/*.desktop | 
 [ -x "$unpacked/usr/games/${exec_line%% *}" ] || bad "desktop Exec '$exec_line' is not in usr/games"
 
 # The packaged program still runs, and every library it links directly
-# comes from a package that Depends names.
+# comes from a package that Depends names. (A program of another
+# architecture than the package's is lintian's error.)
 bin=$unpacked/usr/games/saucers
 check_runs_without_display "$bin"
 objdump -p "$bin" | awk '$1 == "NEEDED" {print $2}' >"$WORK/needed"
 [ -s "$WORK/needed" ] || bad "no NEEDED libraries in the packaged program"
+# The program's own loader lists what it loads (ldd is the host's), run as
+# the program is.
+loader=$(readelf -l "$bin" | sed -n 's/.*Requesting program interpreter: \(.*\)]$/\1/p')
+"${emulator[@]}" "$loader" --list "$bin" >"$WORK/loaded" 2>&1 || bad "$loader --list failed: $(cat "$WORK/loaded")"
 while IFS= read -r lib; do
-  path=$(ldd "$bin" | awk -v l="$lib" '$1 == l {print $3}')
-  [ -n "$path" ] || { bad "ldd does not resolve $lib"; continue; }
+  path=$(awk -v l="$lib" '$1 == l {print $3}' "$WORK/loaded")
+  [ -n "$path" ] || { bad "$loader does not resolve $lib"; continue; }
   owner=$(dpkg -S "$path" 2>/dev/null || dpkg -S "$(readlink -f "$path")" 2>/dev/null ||
     dpkg -S "/usr$path" 2>/dev/null) || { bad "no package owns $path"; continue; }
   owner=${owner%%:*}

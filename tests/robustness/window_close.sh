@@ -5,14 +5,19 @@
 #   kill     XKillClient (xdotool windowkill)
 #   hidden   XDestroyWindow of an unmapped window: freeglut stops drawing to
 #            it and would never notice; the game must, and exit 0
+#   frozen   the window unmapped and destroyed while the game is stopped
+#            (SIGSTOP), then let go on: the frame it was drawing ends in a
+#            request for a window that is gone, an X error, which is the
+#            window closed all the same
 #   server   the X server killed
-# Each must end the process, and none by a crash or a sanitizer error. A
-# lost connection (kill, server) ends it with status 1 and one line saying
-# so, with no word from what the dead connection touches on the way out.
+# Each must end the process, and none by a crash or a sanitizer error; a
+# closed window with status 0. A lost connection (kill, server) ends it with
+# status 1 and one line saying so, with no word from what the dead
+# connection touches on the way out.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 : "${SEND_CLOSE_BIN:?SEND_CLOSE_BIN must name the send_close helper}"
-method=${1:?usage: window_close.sh delete|destroy|kill|hidden|server}
+method=${1:?usage: window_close.sh delete|destroy|kill|hidden|frozen|server}
 source "$here/../x11/lib.sh"
 source "$here/window_checks.sh"
 
@@ -33,6 +38,13 @@ case $method in
   destroy) xdotool windowclose "$WID" ;;
   kill) xdotool windowkill "$WID" ;;
   hidden) xdotool windowunmap "$WID"; sleep 0.3; xdotool windowclose "$WID" ;;
+  frozen)
+    game_freeze
+    xdotool windowunmap "$WID"
+    xdotool windowclose "$WID"
+    sleep 0.2
+    game_thaw
+    ;;
   server) kill "$XVFB_PID"; wait "$XVFB_PID" 2>/dev/null || true; XVFB_PID= ;;
   *) fail "unknown method $method" ;;
 esac
@@ -41,7 +53,7 @@ echo "$method: exit status $STATUS"
 sed -n 1,5p "$WORK/game.out"
 expect_no_crash "$STATUS" "$WORK/game.out"
 case $method in
-  delete | hidden) [ "$STATUS" -eq 0 ] || fail "closing the window ended the game with status $STATUS" ;;
+  delete | destroy | hidden | frozen) [ "$STATUS" -eq 0 ] || fail "closing the window ended the game with status $STATUS" ;;
   kill | server)
     [ "$STATUS" -eq 1 ] || fail "the lost connection ended the game with status $STATUS"
     [ "$(wc -l <"$WORK/game.out")" -eq 1 ] &&

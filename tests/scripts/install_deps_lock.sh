@@ -42,7 +42,8 @@ run() {
   status=0
   out=$(PATH="$work/bin:$PATH" CALLS="$work/calls" LOCKED=$1 BROKEN=$2 SAUCERS_APT_LOCK_WAIT=$3 \
     "$root/scripts/install-deps" build 2>&1) || status=$?
-  calls=$(wc -l <"$work/calls")
+  # apt-get -s only reckons what an install would add: it takes no lock.
+  calls=$(grep -vc '^install -s' "$work/calls" || true)
 }
 
 run 2 "" 60

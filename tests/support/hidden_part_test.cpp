@@ -21,9 +21,10 @@ using support::Mesh;
 
 constexpr std::size_t sphereTriangles = 480;
 
-// A mesh's triangles by their corners' positions, which a part renumbering
-// its vertices keeps.
-using Corners = std::array<float, 9>;
+// A mesh's triangles by their corners' positions and normals, which a part
+// renumbering its vertices keeps: a part lit otherwise than its whole would
+// show.
+using Corners = std::array<float, 18>;
 std::multiset<Corners> trianglesOf(const Mesh& mesh) {
     std::multiset<Corners> triangles;
     for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
@@ -31,6 +32,7 @@ std::multiset<Corners> trianglesOf(const Mesh& mesh) {
         for (int k = 0; k < 3; ++k) {
             for (int axis = 0; axis < 3; ++axis) {
                 corners[3 * k + axis] = mesh.positions[3 * mesh.indices[t + k] + axis];
+                corners[9 + 3 * k + axis] = mesh.normals[3 * mesh.indices[t + k] + axis];
             }
         }
         triangles.insert(corners);

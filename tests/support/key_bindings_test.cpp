@@ -115,6 +115,11 @@ TEST(KeyNames, AreXsWithCaseAndGlutsCodesNameTheirKeys) {
         {escape, "Escape"}, {{KeyKind::character, 13}, "Return"},          {left, "Left"},
         {{KeyKind::special, 11}, "F11"}, {{KeyKind::special, 104}, "Prior"}, {{KeyKind::character, 1}, nullptr},
         {{KeyKind::special, 99}, nullptr},
+        // The ends of the ranges: the first and last function keys and
+        // printable characters, and past them.
+        {{KeyKind::special, 1}, "F1"}, {{KeyKind::special, 12}, "F12"}, {{KeyKind::special, 13}, nullptr},
+        {{KeyKind::special, 0}, nullptr}, {{KeyKind::character, '~'}, "asciitilde"},
+        {{KeyKind::character, 127}, "Delete"}, {{KeyKind::character, 31}, nullptr},
     };
     for (const Case& c : cases) {
         const char* name = support::keyNameForGlutKey(c.key);

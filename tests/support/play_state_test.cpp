@@ -37,6 +37,33 @@ TEST(PlayState, MuteShowsItsNewStateForASecond) {
     EXPECT_TRUE(state.muted);
 }
 
+TEST(PlayState, WithTheSoundOffForTheRunMuteChangesNothingAndSaysWhy) {
+    support::PlayState state;
+    state.soundOff = true;
+    for (const double atMs : {1000.0, 1500.0}) {
+        support::toggleMute(state, atMs);
+        EXPECT_FALSE(state.muted);
+        EXPECT_EQ(support::fieldNotes(state, atMs + 999.0).notice, "Sound off for this run");
+    }
+    EXPECT_EQ(support::fieldNotes(state, 2500.0).notice, "");
+}
+
+TEST(PlayState, TheSettingsNoteShowsForFiveSecondsFromTheFirstFrame) {
+    support::PlayState state;
+    EXPECT_FALSE(support::startSettingsNote(state, 0.0));
+    EXPECT_FALSE(support::anyNote(support::fieldNotes(state, 0.0)));
+    state.settingsNote = "settings.conf: 2 lines ignored";
+    EXPECT_EQ(support::fieldNotes(state, 0.0).settings, "");
+    EXPECT_TRUE(support::startSettingsNote(state, 1000.0));
+    EXPECT_FALSE(support::startSettingsNote(state, 3000.0));
+    for (const double atMs : {1000.0, 5999.0}) {
+        EXPECT_EQ(support::fieldNotes(state, atMs).settings, "settings.conf: 2 lines ignored");
+        EXPECT_TRUE(support::anyNote(support::fieldNotes(state, atMs)));
+    }
+    EXPECT_EQ(support::fieldNotes(state, 6000.0).settings, "");
+    EXPECT_FALSE(support::anyNote(support::fieldNotes(state, 6000.0)));
+}
+
 TEST(PlayState, ASlowerGameSaysSoInTheCornerAndPacesItsFrames) {
     struct Case {
         int percent;

@@ -1,6 +1,17 @@
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 #include "support/controls/controls.h"
 
@@ -115,6 +126,61 @@ TEST(SpeedSetting, IsFullHalfOrThreeQuarters) {
         EXPECT_EQ(support::speedFrom(c.setting, &malformed), c.speed) << (c.setting ? c.setting : "(unset)");
         EXPECT_EQ(malformed, c.malformed) << (c.setting ? c.setting : "(unset)");
     }
+}
+
+}  // namespace
+
+namespace {
+
+#ifdef _WIN32
+int copyOf(int fd) { return _dup(fd); }
+void putBack(int copy, int fd) {
+    _dup2(copy, fd);
+    _close(copy);
+}
+#else
+int copyOf(int fd) { return dup(fd); }
+void putBack(int copy, int fd) {
+    dup2(copy, fd);
+    close(copy);
+}
+#endif
+
+// Two threads at once, as the settings' lines and the sound's thread at a
+// start, on an unbuffered stderr as Windows' is made: no line lands inside
+// another.
+TEST(SaidLines, StayWholeWhileAnotherThreadWrites) {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("saucers-lines-" + std::to_string(std::rand()))).string();
+    std::fflush(stderr);
+    const int kept = copyOf(2);
+    ASSERT_NE(std::freopen(path.c_str(), "w", stderr), nullptr);
+    std::setvbuf(stderr, nullptr, _IONBF, 0);
+    const std::string ours = "saucers: /home/p/.config/saucers/settings.conf:12: \"x\" is not of the form name = value";
+    const char* sound = "saucers: no sound device; sound is off\n";
+    constexpr int each = 300;
+    std::thread other([sound] {
+        for (int i = 0; i < each; ++i) {
+            std::fputs(sound, stderr);
+        }
+    });
+    for (int i = 0; i < each; ++i) {
+        support::sayLine(ours);
+    }
+    other.join();
+    std::fflush(stderr);
+    putBack(kept, 2);
+    std::ifstream written(path);
+    int lines = 0;
+    for (std::string line; std::getline(written, line); ++lines) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        ASSERT_TRUE(line == ours || line + "\n" == sound) << "line " << lines << ": " << line;
+    }
+    EXPECT_EQ(lines, 2 * each);
+    written.close();
+    std::filesystem::remove(path);
 }
 
 }  // namespace

@@ -122,9 +122,11 @@ TEST_F(Input, KeysKeepWorkingWithoutLimitsAfterTheEnd) {
 using InputDeathTest = GameTest;
 
 // Under LeakSanitizer the child's exit also proves that an ended game leaves
-// nothing unreachable, the score array included.
+// nothing unreachable, the score array included. The child is a fork: the
+// threadsafe style starts the test program again, which qemu-user cannot do
+// for a cross-built one, and the rules run no threads of their own.
 TEST_F(InputDeathTest, EscapeEndsTheProcessWithStatusZeroPlayingOrEnded) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    GTEST_FLAG_SET(death_test_style, "fast");
     EXPECT_EXIT(keyboard(27, 0, 0), ::testing::ExitedWithCode(0), "");
     runIdle(3);
     endGame(true);

@@ -6,6 +6,7 @@
 
 #include <GL/glut.h>
 
+#include "support/controls/controls.h"
 #include "support/windows/keys.h"
 
 namespace {
@@ -60,6 +61,26 @@ TEST(WindowsKeys, CharactersAsTheyCome) {
         if (c.kind != KeyKind::none) {
             EXPECT_EQ(key.code, c.code) << c.character;
         }
+    }
+}
+
+// The X name a Windows key reaches the bindings by, as the window
+// procedure takes it: WM_KEYDOWN's key or WM_CHAR's character to GLUT's,
+// then to the name.
+TEST(WindowsKeys, ReachTheBindingsByTheirXNames) {
+    const struct {
+        bool character;
+        unsigned code;
+        const char* name;
+    } cases[] = {
+        {false, VK_F1, "F1"},      {false, VK_F12, "F12"},   {false, VK_LEFT, "Left"},  {false, VK_PRIOR, "Prior"},
+        {false, VK_DELETE, "Delete"}, {true, '~', "asciitilde"}, {true, ' ', "space"},   {true, '!', "exclam"},
+        {true, 'a', "a"},          {true, 'A', "A"},         {true, 27, "Escape"},      {true, 13, "Return"},
+    };
+    for (const auto& c : cases) {
+        const GlutKey key = c.character ? support::characterKey(c.code) : support::keyFromVirtualKey(c.code);
+        const char* name = support::keyNameForGlutKey(key);
+        EXPECT_STREQ(name ? name : "(none)", c.name) << c.code;
     }
 }
 

@@ -7,10 +7,12 @@
 #   mute   m silences the next shot, m again brings the sound back
 #   speed  SAUCERS_SPEED=50 steps at most 30 times a second and says so in
 #          the corner, the file's speed = 75 at most 45; SAUCERS_FPS still wins
+#   sound_off  with SAUCERS_SOUND=off m says the sound is off for the run,
+#          the same each time, never Sound on
 # Steps and frames are counted by frame_counter, preloaded into the game.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-mode=${1:?usage: controls.sh keys|pause|mute|speed}
+mode=${1:?usage: controls.sh keys|pause|mute|speed|sound_off}
 source "$here/lib.sh"
 source "$here/../robustness/window_checks.sh"
 : "${SAUCERS_FRAME_COUNTER:?SAUCERS_FRAME_COUNTER must name the frame counter library}"
@@ -198,6 +200,34 @@ mute() {
   echo "mute: m silences and brings back the sound, the device kept open"
 }
 
+# The box of the note m puts on the field: count x0 y0 x1 y1.
+mute_note() {
+  game_keys m
+  sleep 0.3
+  screenshot "$WORK/mute-note.ppm"
+  probe box yellow "$WORK/mute-note.ppm" $((width / 3)) $((height / 3)) $((width * 2 / 3)) $((height * 2 / 3))
+}
+
+sound_off() {
+  local muting first second count x0 x1 mx0 mx1
+  game_start "${sanitizer_env[@]}" SAUCERS_FPS=20
+  wait_for window_drawn "$WORK/start.ppm" || fail "nothing drawn"
+  read -r width height < <(probe size "$WORK/start.ppm")
+  muting=$(mute_note)
+  game_stop
+  game_start "${sanitizer_env[@]}" SAUCERS_FPS=20 SAUCERS_SOUND=off
+  wait_for window_drawn "$WORK/start.ppm" || fail "nothing drawn"
+  first=$(mute_note)
+  sleep 1.5
+  second=$(mute_note)
+  read -r count x0 _ x1 _ <<<"$first"
+  [ "$count" -gt 20 ] || fail "SAUCERS_SOUND=off: no note after m"
+  [ "$first" = "$second" ] || fail "SAUCERS_SOUND=off: m twice gave two notes: $first, then $second"
+  read -r _ mx0 _ mx1 _ <<<"$muting"
+  [ $((x1 - x0)) -gt $((mx1 - mx0)) ] || fail "SAUCERS_SOUND=off: m's note ($first) is no longer than Sound off's ($muting)"
+  echo "sound off: m says the same, longer than Sound off, each time"
+}
+
 speed() {
   local rate
   rate_with() {
@@ -243,6 +273,6 @@ speed() {
 
 xvfb_start
 case $mode in
-  keys | pause | mute | speed) "$mode" ;;
+  keys | pause | mute | speed | sound_off) "$mode" ;;
   *) fail "unknown mode $mode" ;;
 esac

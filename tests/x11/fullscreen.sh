@@ -10,6 +10,10 @@
 #   quick    presses faster than the window follows: none lost, and the
 #            size and place come back
 #   xrandr   the screen grown by xrandr after the start: F11 fills it (bare)
+#   shrunk   the screen shrunk below the window's size, then grown back: F11
+#            twice gives the window back its size and place each time (bare)
+#   filling  a window asked to fill the screen: F11 twice leaves it so, and
+#            the game drawing in it (bare)
 #   gone-HOW-WHEN  openbox ended (HOW: exit or kill) before the game starts,
 #            while it plays in its window, or while it fills the screen:
 #            the game starts, and F11 goes on working its own way
@@ -67,8 +71,9 @@ end_openbox() {
 
 full=${screen_width}x$screen_height+0+0
 
+geometry=800x400+120+90
 start_game() {
-  GAME_ARGS=(-geometry 800x400+120+90)
+  GAME_ARGS=(-geometry "$geometry")
   game_start SAUCERS_FPS=30 SAUCERS_SOUND=0
   [ "$manager" = bare ] || wait_for managed || fail "openbox did not take the window over"
   wait_for fleet_drawn "$shot" || fail "nothing drawn"
@@ -179,6 +184,35 @@ grown_screen() {
   there_and_back "the screen grown after the start"
 }
 
+shrunk_screen() {
+  xrandr --newmode 1024x768 0 1024 0 0 0 768 0 0 0
+  xrandr --addmode screen 1024x768
+  geometry=1280x640+120+90
+  start_game
+  xrandr --output screen --mode 1024x768
+  full=1024x768+0+0
+  there_and_back "the screen shrunk below the window"
+  xrandr --output screen --mode "${screen_width}x$screen_height"
+  full=${screen_width}x$screen_height+0+0
+  there_and_back "the screen grown again"
+}
+
+# A window that fills the screen from the start is where fullscreen puts
+# it: the place to come back to is that one all the same.
+filling() {
+  geometry=$full
+  start_game
+  [ "$before" = "$full" ] || fail "-geometry $full gave $before"
+  game_keys F11
+  sleep 1
+  game_keys F11
+  sleep 1
+  kill -0 "$GAME_PID" 2>/dev/null || fail "F11 twice ended the game"
+  placed_at "$full" || fail "F11 twice: the window is $place, not $full"
+  wait_for fleet_drawn "$shot" || fail "F11 twice: nothing drawn"
+  echo "$manager: F11 twice with a window that fills the screen: still there, still drawn"
+}
+
 gone() {
   local how=$1 when=$2
   case $when in
@@ -226,6 +260,8 @@ esac
 case $scenario in
   toggle | held | quick) "$scenario" ;;
   xrandr) grown_screen ;;
+  shrunk) shrunk_screen ;;
+  filling) filling ;;
   gone-*-*)
     IFS=- read -r _ how when <<<"$scenario"
     gone "$how" "$when"

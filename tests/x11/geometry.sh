@@ -92,16 +92,19 @@ try_framed() {
   echo "$what: $2"
 }
 
-# A window that keeps the bottom 100 rows for itself, as a panel does.
+# A window that keeps a side of the screen for itself, as a panel does:
+# start_panel NAME GEOMETRY STRUT AREA, the work area it leaves as
+# _NET_WORKAREA says it.
 start_panel() {
-  xmessage -geometry 1280x100+0+924 -title panel panel >/dev/null 2>&1 &
+  xmessage -geometry "$2" -title "$1" "$1" >/dev/null 2>&1 &
   HELPER_PIDS+=($!)
   local panel
-  panel=$(timeout 15 xdotool search --sync --onlyvisible --name '^panel$' 2>/dev/null | head -n1) || true
-  [ -n "$panel" ] || fail "no panel window"
-  xprop -id "$panel" -f _NET_WM_STRUT 32c -set _NET_WM_STRUT "0, 0, 0, 100"
-  area_shrunk() { xprop -root _NET_WORKAREA | grep -q '= 0, 0, 1280, 924'; }
-  wait_for area_shrunk || fail "the panel left the work area at $(xprop -root _NET_WORKAREA)"
+  panel=$(timeout 15 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n1) || true
+  [ -n "$panel" ] || fail "no $1 window"
+  xprop -id "$panel" -f _NET_WM_STRUT 32c -set _NET_WM_STRUT "$3"
+  panel_area=$4
+  area_shrunk() { xprop -root _NET_WORKAREA | grep -q "= $panel_area"; }
+  wait_for area_shrunk || fail "the $1 left the work area at $(xprop -root _NET_WORKAREA)"
 }
 
 xvfb_start
@@ -112,9 +115,15 @@ if [ "$manager" = openbox ]; then
   try_framed 5000x3000 fills
   try_framed 1000x500+1500+900 pushed
   try_framed 800x400+100+200 kept
-  start_panel
+  start_panel panel 1280x100+0+924 "0, 0, 0, 100" "0, 0, 1280, 924"
   try_framed 5000x3000 fills
   try_framed 1000x500+1500+900 pushed
+  # A panel on the left as well: the area starts right of it and still ends
+  # at the screen's right edge.
+  start_panel dock 48x924+0+0 "48, 0, 0, 100" "48, 0, 1232, 924"
+  try_framed 5000x3000 fills
+  try_framed 1000x500+1500+900 pushed
+  try_framed 800x400+100+200 kept
   exit 0
 fi
 try 100000x100000 1280x1024+0+0 fleet_drawn

@@ -45,11 +45,14 @@ per_second() { awk -v n="$1" -v f="${clock[$2]}" -v t="${clock[$3]}" 'BEGIN { pr
 above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 
 # The top row of the fleet: its column centres' mean and spacing, in pixels.
+# Counted by the domes, which stand apart where the bodies can touch (in the
+# top row, near where the fleet starts).
 top_row() {
   local rows y columns
-  read -r rows y _ < <(probe clusters green "$1" y)
-  [ "$rows" -eq 5 ] || fail "$rows rows of saucers in $1, not 5"
-  read -r -a columns < <(probe clusters green "$1" x 0 $((y - 4)) 100000 $((y + 4)))
+  read -r -a rows < <(probe clusters green "$1" y)
+  [ "${rows[0]}" -eq 5 ] || fail "${rows[0]} rows of saucers in $1, not 5"
+  y=${rows[1]}
+  read -r -a columns < <(probe clusters white "$1" x 0 $((y - (rows[5] - y) / 8)) 100000 $((y + 1)))
   [ "${columns[0]}" -eq 10 ] || fail "${columns[0]} saucers in the top row of $1, not 10"
   printf '%s\n' "${columns[@]:1}" | awk 'NR == 1 { first = $1 } { sum += $1; last = $1 }
     END { printf "%.1f %.2f\n", sum / NR, (last - first) / (NR - 1) }'
@@ -117,7 +120,7 @@ game_start SAUCERS_FPS= SAUCERS_SOUND=0 ASAN_OPTIONS=detect_leaks=0:verify_asan_
   LD_PRELOAD="$SAUCERS_FRAME_COUNTER" SAUCERS_COUNT_FILE="$WORK/counts"
 wait_for window_drawn "$WORK/start.ppm" || fail "nothing drawn"
 read_counts start
-sleep 1
+game_sleep 1
 read_counts shown
 shown_fps=$(per_second "$(frames_between start shown)" start shown)
 echo "$method: in view: $shown_fps frames/s"
@@ -134,7 +137,7 @@ game_thaw
 # can take longer than the usual half second, but a held game is still by 5 s.
 for _ in $(seq 10); do
   read_counts held
-  sleep 0.5
+  game_sleep 0.5
   read_counts settled
   [ "${posts[held]}" != "${posts[settled]}" ] || break
 done
@@ -156,12 +159,12 @@ above "$held_cores" "$max_held_cores" && fail "$held_cores cores used while hidd
 show
 wait_for drawing_again || fail "no frame drawn after the window came back"
 read_counts back
-sleep 1
+game_sleep 1
 read_counts later
 back_frames=$(frames_between back later)
 back_steps=$(steps_between back later)
 fps=$(per_second "$back_frames" back later)
-echo "$method: first second back: $back_frames frames, $back_steps steps, $fps frames/s"
+echo "$method: back in view: $back_frames frames, $back_steps steps, $fps frames/s"
 above "$fps" "$max_fps" && fail "$fps frames/s after the window came back: catching up"
 above "$(awk -v f="$shown_fps" 'BEGIN { print f / 2 }')" "$fps" &&
   fail "$fps frames/s after the window came back, against $shown_fps before it went"

@@ -78,10 +78,10 @@ barrel_leans_left() {
 barrel_leans_left "$WORK/right.ppm" && fail "Right: white left of the turret with the barrel turned right"
 game_keys $(printf 'Left %.0s' $(seq 20))
 wait_for barrel_leans_left "$WORK/limit.ppm" || fail "Left: the barrel did not turn back"
-sleep 1
+game_sleep 1
 screenshot "$WORK/limit.ppm"
 game_keys Left Left Left Left Left
-sleep 1
+game_sleep 1
 screenshot "$WORK/beyond.ppm"
 area="$((cx0 - 2 * unit)) $((cy0 - 2 * unit)) $((cx1 + 2 * unit)) $((cy1 + 1))"
 # shellcheck disable=SC2086

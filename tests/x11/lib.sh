@@ -19,6 +19,9 @@
 #                              screenshot FILE (PPM) passes TEST FILE
 #   probe ARGS...              the pixel probe ($SAUCERS_PROBE)
 #   wait_for TEST...           retries TEST for up to a minute
+#   game_sleep SECONDS         sleeps SECONDS of the native game's frames:
+#                              SLOWDOWN times that where another build
+#                              draws its frames slower (emulated)
 #   frame_complete FILE        true if screenshot FILE is drawn top and bottom
 #   window_drawn FILE          screenshot FILE (PPM), then frame_complete
 
@@ -156,6 +159,12 @@ shot_when() {
     "$@" "$file" && return 0
   done
   fail "no screenshot passed: $*"
+}
+
+# A platform lib sets SLOWDOWN where its game draws a few frames a second.
+SLOWDOWN=1
+game_sleep() {
+  sleep "$(awk -v s="$1" -v f="$SLOWDOWN" 'BEGIN { print s * f }')"
 }
 
 # Under parallel load a frame can take seconds: poll instead of sleeping.

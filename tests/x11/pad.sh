@@ -20,12 +20,17 @@
 #             answers, and then the pads join
 #   focus     another window has the keyboard focus: the pads do nothing,
 #             and what they held is let go when the focus leaves
+#   pointer_root  the window framed as a reparenting window manager frames
+#             it, the focus left to the window under the pointer
+#             (PointerRoot): the pads play with the pointer in the game's
+#             window, and not with it on the frame or outside
 # Keys are counted by virtual_pad: the keyboard callback's calls between
 # two readings of the pads.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-mode=${1:?usage: pad.sh table|repeat|plug|no_sdl|jitter|silent_bus|frozen_bus|focus}
+mode=${1:?usage: pad.sh table|repeat|plug|no_sdl|jitter|silent_bus|frozen_bus|focus|pointer_root}
 source "$here/lib.sh"
+source "$here/cannon_lib.sh"
 : "${SAUCERS_VIRTUAL_PAD:?SAUCERS_VIRTUAL_PAD must name the virtual pad library}"
 
 HELPER_PIDS=()
@@ -91,15 +96,6 @@ keys_from() {
   TAKEN=$((KEYS - before))
 }
 
-# Doubled x of the cannon's body centre; the body's rows show nothing else
-# while no shot is near.
-cannon_x2() {
-  screenshot "$shot"
-  local x0 x1
-  read -r _ x0 _ x1 _ < <(probe box lit "$shot" 0 "$body_top" "$width" "$body_bottom")
-  echo $((x0 + x1))
-}
-
 # The cannon, its barrel and the room they swing in, for pictures compared.
 cannon_region() { echo "$((cx0 - 3 * unit)) $((cy0 - 3 * unit)) $((cx1 + 3 * unit)) $((cy1 + 1))"; }
 
@@ -108,7 +104,7 @@ still_cannon() {
   local previous=$WORK/still-previous.ppm
   screenshot "$previous"
   for _ in $(seq 100); do
-    sleep 0.2
+    game_sleep 0.2
     screenshot "$1"
     # shellcheck disable=SC2046
     [ "$(probe diff "$previous" "$1" $(cannon_region))" -eq 0 ] && return 0
@@ -128,13 +124,7 @@ start_game() {
   game_start SAUCERS_FPS=20 SAUCERS_SOUND=0 ASAN_OPTIONS=verify_asan_link_order=0 \
     LD_PRELOAD="$SAUCERS_VIRTUAL_PAD" SAUCERS_PAD_COMMANDS="$WORK/pad.in" SAUCERS_PAD_ANSWERS="$WORK/pad.out" "$@"
   wait_for window_drawn "$shot" || fail "nothing drawn"
-  read -r width height < <(probe size "$shot")
-  read -r count cx0 cy0 cx1 cy1 < <(probe box lit "$shot" $((width / 2 - 30)) $((height * 3 / 4)) $((width / 2 + 30)) "$height")
-  [ "$count" -gt 0 ] || fail "no cannon at the start"
-  unit=$((cx1 - cx0 + 1))
-  # The body, below the turret and barrel.
-  body_top=$(((cy0 + cy1) / 2 + 2))
-  body_bottom=$((cy1 + 1))
+  find_cannon "$shot"
 }
 
 # The cannon moved $1 steps (-1, 0 or 1) since $2 (doubled x); a step is a
@@ -502,8 +492,29 @@ focus() {
   echo "held while the focus left: let go"
 }
 
+pointer_root() {
+  : "${SAUCERS_FRAME_WINDOW:?SAUCERS_FRAME_WINDOW must name the frame_window helper}"
+  start_game SAUCERS_PADS=1
+  "$SAUCERS_FRAME_WINDOW" "$WID" >"$WORK/frame.out" 2>&1 &
+  HELPER_PIDS+=($!)
+  framed() { grep -q '^framed$' "$WORK/frame.out"; }
+  wait_for framed || fail "the window was not framed: $(cat "$WORK/frame.out")"
+  local before where
+  for where in "the game's window:1:--window $WID $((width / 2)) $((height / 2))" "the frame's title bar:0:4 4" \
+    "the root, outside the frame:0:$((width / 2)) $((height + 200))"; do
+    IFS=: read -r name steps at <<<"$where"
+    # shellcheck disable=SC2086
+    xdotool mousemove --sync $at
+    before=$(cannon_x2)
+    keys_from tap 0 button dpright
+    [ "$TAKEN" -eq "$steps" ] || fail "the pointer in $name: $TAKEN keys, not $steps"
+    expect_moved "$steps" "$before" "the pointer in $name"
+    echo "PointerRoot, the pointer in $name: $TAKEN keys"
+  done
+}
+
 xvfb_start
 case $mode in
-  table | repeat | plug | no_sdl | jitter | silent_bus | frozen_bus | focus) "$mode" ;;
+  table | repeat | plug | no_sdl | jitter | silent_bus | frozen_bus | focus | pointer_root) "$mode" ;;
   *) fail "unknown mode $mode" ;;
 esac

@@ -5,6 +5,7 @@
 // of a platform but GLUT's key codes.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,9 @@ std::string badSettingLine(const char* variable, const char* value, const char* 
 
 // Writes badSettingLine to stderr.
 void reportBadSetting(const char* variable, const char* value, const char* defaultUsed);
+
+// One whole line on stderr, in one write, whatever other threads write there.
+void sayLine(const std::string& line);
 
 // Which keys do what: each action is bound to one or more keys by name,
 // today's keys unless the player chose others, and a key pressed turns into
@@ -226,21 +230,50 @@ struct PlayerSettings {
     int speedPercent = 0;  // 0: not set
 };
 
+// Lines not understood are each told, up to this many; one more line says
+// how many more there were.
+constexpr int mostProblemLines = 20;
+
 struct SettingsRead {
     PlayerSettings settings;
     // One line for each line not understood, naming `source`, the line's
-    // number and what was wrong; such a line changes nothing.
+    // number and what was wrong; such a line changes nothing. Past
+    // mostProblemLines, one line with the count of the rest.
     std::vector<std::string> problems;
+    int ignoredLines = 0;     // all of them, told or not
+    bool partlyRead = false;  // a file cut at largestSettingsFile
+    bool unread = false;      // a file not read at all: the defaults
+    // What the problems come to in a few words, for the field ("settings.conf:
+    // 2 lines ignored"); empty with none, and where the platform says it
+    // another way.
+    std::string note;
 };
 
 // An action named on any line starts from no keys, so that keys can change
 // places; a line giving a key that another action keeps (or Escape, or
 // F11) is refused whole. An action left with no key gets back those of its
-// own that are still free. '#' starts a comment.
+// own that are still free. '#' starts a comment; a line holding a NUL is
+// not understood.
 SettingsRead settingsFromText(const std::string& text, const std::string& source);
 
-// The file at `path`; missing, the defaults and no problem.
-SettingsRead settingsFromFile(const std::string& path);
+// A settings file is read only this far: past it, it is something else put
+// in its place.
+constexpr std::size_t largestSettingsFile = 64 * 1024;
+
+// A file's bytes as text: UTF-8, with or without the byte-order mark that
+// Windows' editors put first, or UTF-16 either way round (as Windows' shells
+// write it), with its mark or without.
+std::string textOfFile(const std::string& bytes);
+
+// The settings in a file's first bytes, `bytes`, read up to
+// largestSettingsFile + 1: one more says that the rest is left, and the
+// line it cuts is left with it. `source` names the file; the note its last
+// part.
+SettingsRead settingsFromFileBytes(const std::string& bytes, const std::string& source);
+
+// A file that is not read: one line naming it and why (`why`, "is a folder,
+// not a settings file"), and the defaults.
+SettingsRead settingsNotRead(const std::string& source, const std::string& why);
 
 // Settings as lines settingsFromText reads back the same.
 std::string settingsText(const PlayerSettings& settings);
@@ -249,17 +282,27 @@ std::string settingsText(const PlayerSettings& settings);
 // the words the field shows for them.
 
 constexpr double muteNoteMs = 1000.0;
+// From the first frame on.
+constexpr double settingsNoteMs = 5000.0;
 
 struct PlayState {
     bool paused = false;
     bool muted = false;
     double muteNoteUntilMs = -1.0;
     int speedPercent = fullSpeed;
+    bool soundOff = false;  // for the whole run (SAUCERS_SOUND=off): no sound to mute
+    std::string settingsNote;  // what the player's settings came to (SettingsRead's note)
+    double settingsNoteUntilMs = -1.0;
 };
 
 void togglePause(PlayState& state);
-// The new state shows on the field for muteNoteMs.
+// The new state shows on the field for muteNoteMs; with the sound off for
+// the run, nothing changes and the field says why.
 void toggleMute(PlayState& state, double nowMs);
+
+// At each frame: the settings' note, if any, shows for settingsNoteMs from
+// the first. True at the frame it starts.
+bool startSettingsNote(PlayState& state, double nowMs);
 
 // Keys and controls other than Escape, pause and mute reach the game.
 bool gameTakesKeys(const PlayState& state);
@@ -282,9 +325,10 @@ int pacedSpeed();
 int framesPerSecondAt(int speedPercent);
 
 struct FieldNotes {
-    std::string centre;  // "Paused"
-    std::string notice;  // "Sound off" or "Sound on", for a moment
-    std::string corner;  // "Speed 75 %" below full speed
+    std::string centre;    // "Paused"
+    std::string notice;    // "Sound off" or "Sound on", for a moment
+    std::string corner;    // "Speed 75 %" below full speed
+    std::string settings;  // "settings.conf: 2 lines ignored", for a few seconds at start
 };
 
 FieldNotes fieldNotes(const PlayState& state, double nowMs);

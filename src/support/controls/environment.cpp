@@ -150,7 +150,15 @@ std::string badSettingLine(const char* variable, const char* value, const char* 
 }
 
 void reportBadSetting(const char* variable, const char* value, const char* defaultUsed) {
-    std::fprintf(stderr, "%s\n", badSettingLine(variable, value, defaultUsed).c_str());
+    sayLine(badSettingLine(variable, value, defaultUsed));
+}
+
+// MinGW's fprintf writes an unbuffered stream a character at a time, and
+// another thread's line could land inside this one; one fwrite, which holds
+// the stream, writes the line whole.
+void sayLine(const std::string& line) {
+    const std::string whole = line + "\n";
+    std::fwrite(whole.data(), 1, whole.size(), stderr);
 }
 
 }  // namespace support

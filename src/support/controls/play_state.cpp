@@ -29,8 +29,18 @@ void tellMuteHandler(bool muted) {
 void togglePause(PlayState& state) { state.paused = !state.paused; }
 
 void toggleMute(PlayState& state, double nowMs) {
-    state.muted = !state.muted;
+    if (!state.soundOff) {
+        state.muted = !state.muted;
+    }
     state.muteNoteUntilMs = nowMs + muteNoteMs;
+}
+
+bool startSettingsNote(PlayState& state, double nowMs) {
+    if (state.settingsNote.empty() || state.settingsNoteUntilMs >= 0.0) {
+        return false;
+    }
+    state.settingsNoteUntilMs = nowMs + settingsNoteMs;
+    return true;
 }
 
 bool gameTakesKeys(const PlayState& state) { return !state.paused; }
@@ -60,16 +70,19 @@ FieldNotes fieldNotes(const PlayState& state, double nowMs) {
         notes.centre = "Paused";
     }
     if (nowMs < state.muteNoteUntilMs) {
-        notes.notice = state.muted ? "Sound off" : "Sound on";
+        notes.notice = state.soundOff ? "Sound off for this run" : state.muted ? "Sound off" : "Sound on";
     }
     if (state.speedPercent < fullSpeed) {
         notes.corner = "Speed " + std::to_string(state.speedPercent) + " %";
+    }
+    if (nowMs < state.settingsNoteUntilMs) {
+        notes.settings = state.settingsNote;
     }
     return notes;
 }
 
 bool anyNote(const FieldNotes& notes) {
-    return !notes.centre.empty() || !notes.notice.empty() || !notes.corner.empty();
+    return !notes.centre.empty() || !notes.notice.empty() || !notes.corner.empty() || !notes.settings.empty();
 }
 
 }  // namespace support

@@ -1,21 +1,13 @@
 #include "support/controls/controls.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <system_error>
-
 
 namespace support {
 
 namespace {
 
-// A line past this is no setting of ours, and a file past the second bound
-// is not read further: either would be something else put in its place.
+// A line past this is no setting of ours: something else put in its place.
 constexpr std::size_t longestLine = 1000;
-constexpr std::size_t largestFile = 64 * 1024;
 
 struct KeyLine {
     int number;
@@ -112,6 +104,9 @@ std::string readLine(Reading& reading, int number, const std::string& raw) {
     if (raw.size() > longestLine) {
         return "longer than " + std::to_string(longestLine) + " characters";
     }
+    if (raw.find('\0') != std::string::npos) {
+        return "a NUL character in the line";
+    }
     if (!isUtf8(raw)) {
         return "not UTF-8 text";
     }
@@ -180,6 +175,93 @@ std::string problemLine(const std::string& source, int number, const std::string
     return "saucers: " + source + ":" + std::to_string(number) + ": " + what + "; the line is ignored";
 }
 
+std::string utf8Of(unsigned int codePoint) {
+    std::string bytes;
+    if (codePoint < 0x80) {
+        bytes += static_cast<char>(codePoint);
+    } else if (codePoint < 0x800) {
+        bytes += static_cast<char>(0xc0 | (codePoint >> 6));
+        bytes += static_cast<char>(0x80 | (codePoint & 0x3f));
+    } else if (codePoint < 0x10000) {
+        bytes += static_cast<char>(0xe0 | (codePoint >> 12));
+        bytes += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3f));
+        bytes += static_cast<char>(0x80 | (codePoint & 0x3f));
+    } else {
+        bytes += static_cast<char>(0xf0 | (codePoint >> 18));
+        bytes += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3f));
+        bytes += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3f));
+        bytes += static_cast<char>(0x80 | (codePoint & 0x3f));
+    }
+    return bytes;
+}
+
+enum class Encoding { utf8, utf16LittleEndian, utf16BigEndian };
+
+// Without a mark, UTF-16 shows in the zero bytes of the ASCII that settings
+// are mostly written in: one of each pair of bytes, in at least half the
+// pairs. UTF-8 has a zero only where a NUL was written.
+Encoding unmarkedEncoding(const std::string& bytes) {
+    std::size_t lowFirst = 0;
+    std::size_t highFirst = 0;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const bool first = bytes[i] == '\0';
+        const bool second = bytes[i + 1] == '\0';
+        lowFirst += !first && second;
+        highFirst += first && !second;
+    }
+    const std::size_t pairs = bytes.size() / 2;
+    if (pairs > 0 && 2 * lowFirst >= pairs && lowFirst > highFirst) {
+        return Encoding::utf16LittleEndian;
+    }
+    if (pairs > 0 && 2 * highFirst >= pairs && highFirst > lowFirst) {
+        return Encoding::utf16BigEndian;
+    }
+    return Encoding::utf8;
+}
+
+// A surrogate without its other half stays a surrogate in UTF-8's form,
+// which the line's UTF-8 check refuses; an odd last byte is dropped.
+std::string utf8FromUtf16(const std::string& bytes, std::size_t start, bool bigEndian) {
+    const auto unitAt = [&](std::size_t i) {
+        const auto a = static_cast<unsigned char>(bytes[i]);
+        const auto b = static_cast<unsigned char>(bytes[i + 1]);
+        return bigEndian ? (a << 8 | b) : (b << 8 | a);
+    };
+    std::string text;
+    text.reserve(bytes.size());
+    for (std::size_t i = start; i + 1 < bytes.size(); i += 2) {
+        const unsigned int unit = static_cast<unsigned int>(unitAt(i));
+        if (unit >= 0xd800 && unit < 0xdc00 && i + 3 < bytes.size()) {
+            const unsigned int low = static_cast<unsigned int>(unitAt(i + 2));
+            if (low >= 0xdc00 && low < 0xe000) {
+                text += utf8Of(0x10000 + ((unit - 0xd800) << 10) + (low - 0xdc00));
+                i += 2;
+                continue;
+            }
+        }
+        text += utf8Of(unit);
+    }
+    return text;
+}
+
+// The file's last part, as the note names it.
+std::string fileName(const std::string& path) { return path.substr(path.find_last_of("/\\") + 1); }
+
+std::string noteFor(const SettingsRead& read, const std::string& source) {
+    if (read.unread) {
+        return fileName(source) + " not read";
+    }
+    std::string what;
+    if (read.ignoredLines > 0) {
+        what = std::to_string(read.ignoredLines) + (read.ignoredLines == 1 ? " line ignored" : " lines ignored");
+    }
+    if (read.partlyRead) {
+        what += (what.empty() ? "" : ", ") + std::string("read up to ") + std::to_string(largestSettingsFile / 1024) +
+                " KiB";
+    }
+    return what.empty() ? what : fileName(source) + ": " + what;
+}
+
 }  // namespace
 
 SettingsRead settingsFromText(const std::string& text, const std::string& source) {
@@ -205,43 +287,61 @@ SettingsRead settingsFromText(const std::string& text, const std::string& source
     applyKeyLines(reading);
     std::stable_sort(reading.problems.begin(), reading.problems.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [line, what] : reading.problems) {
-        reading.read.problems.push_back(problemLine(source, line, what));
+    const int count = static_cast<int>(reading.problems.size());
+    reading.read.ignoredLines = count;
+    for (int i = 0; i < std::min(count, mostProblemLines); ++i) {
+        reading.read.problems.push_back(problemLine(source, reading.problems[i].first, reading.problems[i].second));
+    }
+    if (count > mostProblemLines) {
+        const int more = count - mostProblemLines;
+        reading.read.problems.push_back("saucers: " + source + ": " + std::to_string(more) +
+                                        (more == 1 ? " more line not understood is ignored"
+                                                   : " more lines not understood are ignored"));
     }
     return reading.read;
 }
 
-SettingsRead settingsFromFile(const std::string& path) {
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (status.type() == std::filesystem::file_type::not_found) {
-        return {};
+std::string textOfFile(const std::string& bytes) {
+    const auto startsWith = [&](const char* mark) { return bytes.rfind(mark, 0) == 0; };
+    if (startsWith("\xef\xbb\xbf")) {
+        return bytes.substr(3);
     }
-    SettingsRead unread;
-    if (status.type() == std::filesystem::file_type::directory) {
-        unread.problems.push_back("saucers: " + path + " is a folder, not a settings file; using the defaults");
-        return unread;
+    if (startsWith("\xff\xfe")) {
+        return utf8FromUtf16(bytes, 2, false);
     }
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        unread.problems.push_back("saucers: " + path + " cannot be read (" + std::strerror(errno) +
-                                  "); using the defaults");
-        return unread;
+    if (startsWith("\xfe\xff")) {
+        return utf8FromUtf16(bytes, 2, true);
     }
-    std::string text(largestFile + 1, '\0');
-    const std::size_t size = std::fread(text.data(), 1, text.size(), file);
-    std::fclose(file);
-    text.resize(size);
-    const bool cut = size > largestFile;
+    switch (unmarkedEncoding(bytes)) {
+        case Encoding::utf16LittleEndian: return utf8FromUtf16(bytes, 0, false);
+        case Encoding::utf16BigEndian: return utf8FromUtf16(bytes, 0, true);
+        case Encoding::utf8: break;
+    }
+    return bytes;
+}
+
+SettingsRead settingsFromFileBytes(const std::string& bytes, const std::string& source) {
+    const bool cut = bytes.size() > largestSettingsFile;
+    std::string text = textOfFile(cut ? bytes.substr(0, largestSettingsFile) : bytes);
     if (cut) {
-        text.resize(largestFile);
-        text.erase(text.rfind('\n') == std::string::npos ? 0 : text.rfind('\n'));
+        const std::size_t lastEnd = text.rfind('\n');
+        text.erase(lastEnd == std::string::npos ? 0 : lastEnd);
     }
-    SettingsRead read = settingsFromText(text, path);
+    SettingsRead read = settingsFromText(text, source);
     if (cut) {
-        read.problems.push_back("saucers: " + path + " is larger than " + std::to_string(largestFile / 1024) +
-                                " KiB; what follows is ignored");
+        read.partlyRead = true;
+        read.problems.push_back("saucers: " + source + " is larger than " +
+                                std::to_string(largestSettingsFile / 1024) + " KiB; what follows is ignored");
     }
+    read.note = noteFor(read, source);
+    return read;
+}
+
+SettingsRead settingsNotRead(const std::string& source, const std::string& why) {
+    SettingsRead read;
+    read.unread = true;
+    read.problems.push_back("saucers: " + source + " " + why + "; using the defaults");
+    read.note = noteFor(read, source);
     return read;
 }
 

@@ -1,6 +1,7 @@
 // The notes over the field (Paused, the sound's state for a moment, a speed
-// below full) go last in each frame, at the game's swap, so that the game's
-// own drawing is untouched; with no note the frame is exactly the game's.
+// below full, the settings file's problems at start) go last in each frame,
+// at the game's swap, so that the game's own drawing is untouched; with no
+// note the frame is exactly the game's.
 // Then the frame waits for its time, whole, so that it is shown when due.
 // What the first frame does not need starts once it is shown.
 #include "support/native/native.h"
@@ -44,7 +45,9 @@ void frameShown() {
 }
 
 void finishFrame() {
-    const FieldNotes notes = fieldNotes(playState(), millisecondsNow());
+    const double now = millisecondsNow();
+    startNotesAtFrame(now);
+    const FieldNotes notes = fieldNotes(playState(), now);
     if (anyNote(notes)) {
         drawFieldNotes(notes);
     }

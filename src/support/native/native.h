@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <string>
 
 #include "support/controls/controls.h"
@@ -55,14 +56,35 @@ struct DueKeys {
 // press, then the repeats of what stays held.
 DueKeys padKeysDue(HeldControls& controls, PadControls& pads, const PadControls& wanted, double nowMs);
 
+// The player's settings file.
+
+// The start of a file, read without waiting on anything: only a plain file
+// is read, never a FIFO or a device. Defined by each platform's room.
+enum class FileKind { missing, plain, folder, other, unreadable };
+struct FileStart {
+    FileKind kind = FileKind::missing;
+    std::string bytes;  // plain: its first bytes, up to the number asked for
+    std::string words;  // other: what it is ("a FIFO"); unreadable: why
+};
+FileStart readFileStart(const std::string& path, std::size_t most);
+
+// The settings file at `path` (UTF-8): missing, the defaults and no problem;
+// a folder, anything but a plain file, or a file that cannot be read, the
+// defaults and a line that says so.
+SettingsRead settingsFromFile(const std::string& path);
+
 // The player's own keys, pause, mute and speed: the settings file and the
 // environment read once, and each key pressed taken through the bindings.
 
 // Reads the settings file and SAUCERS_SPEED (reporting what is not
-// understood) and tells the mute handler the sound's start state.
+// understood, on stderr and in a note over the field for a few seconds from
+// the first frame) and tells the mute handler the sound's start state.
 void loadPlayerControls();
 
 const PlayState& playState();
+
+// At each frame, before its notes: the settings' note starts at the first.
+void startNotesAtFrame(double nowMs);
 
 // A key pressed, by its X name: to the game, or pause, or mute.
 void pressNamedKey(const std::string& name);

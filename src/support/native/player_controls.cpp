@@ -3,7 +3,6 @@
 #include <GL/glut.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 
 #include "support/platform.h"
@@ -41,8 +40,9 @@ double millisecondsNow() {
 void loadPlayerControls() {
     const SettingsRead read = readPlayerSettings();
     for (const std::string& problem : read.problems) {
-        std::fprintf(stderr, "%s\n", problem.c_str());
+        sayLine(problem);
     }
+    state.settingsNote = read.note;
     bindings = read.settings.keys;
     state.speedPercent = startingSpeed(std::getenv("SAUCERS_SPEED"), read.settings.speedPercent);
     // SAUCERS_FPS, set and understood, paces the game itself: no speed of
@@ -54,6 +54,8 @@ void loadPlayerControls() {
         state.speedPercent = fullSpeed;
     }
     setPacedSpeed(state.speedPercent);
+    // As soundWanted reads it: then no sound is ever opened.
+    state.soundOff = switchFrom(std::getenv("SAUCERS_SOUND")) == Switch::off;
     state.muted = startsMuted(std::getenv("SAUCERS_SOUND"), read.settings.sound);
     if (state.muted) {
         tellMuteHandler(true);
@@ -61,6 +63,12 @@ void loadPlayerControls() {
 }
 
 const PlayState& playState() { return state; }
+
+void startNotesAtFrame(double nowMs) {
+    if (startSettingsNote(state, nowMs)) {
+        glutTimerFunc(static_cast<unsigned int>(settingsNoteMs) + noteEndSlackMs, redrawAfterNote, 0);
+    }
+}
 
 void pressNamedKey(const std::string& name) {
     const KeyOutcome outcome = translateKey(bindings, name);

@@ -11,6 +11,9 @@ namespace {
 void* const noteFont = GLUT_BITMAP_TIMES_ROMAN_24;
 constexpr int cornerMargin = 12;
 constexpr int noticeBelowCentre = 40;
+// Of the window's height, from its foot: below the fleet as a game starts,
+// above the cannon.
+constexpr double settingsNoteRise = 0.3;
 // Apart from the score's white, and from everything the field draws.
 constexpr float noteColor[] = {1.0f, 0.85f, 0.3f};
 
@@ -48,6 +51,7 @@ void drawFieldNotes(const FieldNotes& notes) {
     drawLine(notes.notice, (width - lineWidth(notes.notice)) / 2, height / 2 - noticeBelowCentre);
     const int lineHeight = glutBitmapHeight(noteFont);
     drawLine(notes.corner, cornerMargin, height - lineHeight - cornerMargin);
+    drawLine(notes.settings, (width - lineWidth(notes.settings)) / 2, static_cast<int>(height * settingsNoteRise));
     glPopMatrix();
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();

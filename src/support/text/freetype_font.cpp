@@ -112,8 +112,8 @@ bool openLineFont() {
     if (lineFont.face) {
         return true;
     }
-    std::fprintf(stderr, "saucers: no Times-metric font (Nimbus Roman or Liberation Serif) with every character "
-                         "found; the text stays at its usual size\n");
+    sayLine("saucers: no Times-metric font (Nimbus Roman or Liberation Serif) with every character found; the "
+            "text stays at its usual size");
     return false;
 }
 

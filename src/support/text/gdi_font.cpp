@@ -90,8 +90,8 @@ bool openLineFont() {
             return true;
         }
     }
-    std::fprintf(stderr, "saucers: no Times-metric font (Times New Roman or Liberation Serif) with every character "
-                         "found; the text stays at its usual size\n");
+    sayLine("saucers: no Times-metric font (Times New Roman or Liberation Serif) with every character found; the "
+            "text stays at its usual size");
     return false;
 }
 

@@ -63,8 +63,9 @@ bool rasteriseLineFont(int digitHeight, FontAtlas& atlas);
 // False, drawing nothing, where no font is installed.
 bool drawFontLine(const char* text, int x, int y, float z, int digitHeight);
 
-// The notes over the field (Paused, the sound's state, a speed below full),
-// in window pixels, in GLUT's 24-point Times; GL's state left as it was.
+// The notes over the field (Paused, the sound's state, a speed below full,
+// the settings file's problems), in window pixels, in GLUT's 24-point Times;
+// GL's state left as it was.
 
 void drawFieldNotes(const FieldNotes& notes);
 

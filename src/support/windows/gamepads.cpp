@@ -5,6 +5,7 @@
 
 #include "support/native/native.h"
 #include "support/platform.h"
+#include "support/windows/glut_window.h"
 
 namespace support {
 
@@ -76,7 +77,10 @@ void readGamepads() {
     const double now = nowMs();
     PadControls wanted;
     bool start = false;
-    for (DWORD slot = 0; slot < XUSER_MAX_COUNT; ++slot) {
+    // While the player is in another window the pads hold nothing: what
+    // they held is let go, as on Linux.
+    const bool focused = GetForegroundWindow() == glutWindow();
+    for (DWORD slot = 0; focused && slot < XUSER_MAX_COUNT; ++slot) {
         if (pads.empty[slot] && now - pads.emptySince[slot] < emptySlotWaitMs) {
             continue;
         }

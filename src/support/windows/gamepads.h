@@ -15,7 +15,8 @@ PadReading padReading(const XINPUT_GAMEPAD& pad);
 
 // Reads every pad slot, once per drawn frame, and presses the game's keys
 // that are due: first presses, then a held control's repeats. A pad
-// plugged in or pulled out is seen at the next reading.
+// plugged in or pulled out is seen at the next reading. While another
+// window has the focus the pads hold nothing.
 void readGamepads();
 
 }  // namespace support

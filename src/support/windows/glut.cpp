@@ -192,6 +192,9 @@ LRESULT CALLBACK windowProcedure(HWND handle, UINT message, WPARAM wParam, LPARA
         }
         case WM_ERASEBKGND:
             return 1;
+        case WM_GETMINMAXINFO:
+            allowSizeComingBack(*reinterpret_cast<MINMAXINFO*>(lParam));
+            return 0;
         case WM_DPICHANGED: {
             const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
             SetWindowPos(handle, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,

@@ -14,6 +14,7 @@ target_sources(saucers_support PRIVATE
   support/text/gdi_font.cpp
   support/windows/command_line.cpp
   support/windows/dpi.cpp
+  support/windows/file_start.cpp
   support/windows/fullscreen.cpp
   support/windows/gamepads.cpp
   support/windows/glut.cpp
@@ -22,6 +23,7 @@ target_sources(saucers_support PRIVATE
   support/windows/settings_path.cpp
   support/windows/times_roman_24.cpp
   support/windows/wgl.cpp
+  support/windows/wide_text.cpp
   support/windows/window.cpp
 )
 target_link_libraries(saucers_support PUBLIC OpenGL::GL PRIVATE gdi32)

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "support/native/native.h"
 #include "support/platform.h"
 
 namespace support {

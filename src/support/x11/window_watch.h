@@ -4,7 +4,8 @@
 namespace support {
 
 // Ends the process with status 0 when the current window is destroyed by
-// another client. freeglut ignores that notice and would spin on without it.
+// another client, whether the notice comes first or an X error on a request
+// for the window. freeglut ignores that notice and would spin on without it.
 void watchForWindowDestruction();
 
 }  // namespace support

@@ -13,6 +13,7 @@ target_sources(saucers_support PRIVATE
   ${saucers_text_room}
   support/text/freetype_font.cpp
   support/x11/frame_loop.cpp
+  support/x11/file_start.cpp
   support/x11/fullscreen.cpp
   support/x11/game_keys.cpp
   support/x11/gamepads.cpp
