@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The Windows program under Wine beside the Linux program and the bare
-# Win32 program (bench/bare_win32.cpp), in one private Xvfb on Mesa's
+# The Windows program under Wine beside the earlier build's, the Linux
+# program and the bare Win32 program (bench/bare_win32.cpp), in one private Xvfb on Mesa's
 # llvmpipe, each measurement interleaved: frames/s at the default pace and
 # unpaced, counted by Mesa's own HUD into files (GALLIUM_HUD_DUMP_DIR, the
 # same for all), with the shots in view, CPU at the default pace, and launch
@@ -14,7 +14,8 @@ starts=${SAUCERS_BENCH_WINDOWS_STARTS:-10}
 windows=$build/windows
 exe=$windows/saucers.exe
 bare=$windows/saucers_bare_win32.exe
-BENCH_AGAINST="the Linux build; the bare Win32 program"
+before=$build/baseline/windows/saucers.exe
+BENCH_AGAINST="$(cat "$build/baseline/commit"); the Linux build; the bare Win32 program"
 export WINEPREFIX=$build/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES="winedbg.exe=d;mscoree=d;mshtml=d"
 display_start "$BENCH_WORK" 1600x1000
 wine_cleanup() {
@@ -30,6 +31,7 @@ run() {
   case $target in
     linux) env "$@" "$game" >/dev/null 2>&1 & ;;
     windows) env "$@" wine "$exe" >/dev/null 2>&1 & ;;
+    before) env "$@" wine "$before" >/dev/null 2>&1 & ;;
     bare) env "$@" wine "$bare" ${bare_loop:+loop} >/dev/null 2>&1 & ;;
   esac
   bench_pid=$!
@@ -104,7 +106,7 @@ first_frame_ms() {
 declare -A total_fps total_cores
 for round in 1 2; do
   for pace in default unpaced; do
-    for target in linux windows bare; do
+    for target in linux before windows bare; do
       # The bare program idles after its frame: only its unpaced loop counts.
       [ "$target" = bare ] && [ "$pace" = default ] && continue
       bare_loop=1
@@ -121,7 +123,7 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 say "start-up, $starts launches of each, alternating"
 for _ in $(seq "$starts"); do
-  for target in linux windows bare; do
+  for target in linux before windows bare; do
     first_frame_ms "$target" >>"$BENCH_WORK/$target-starts"
   done
 done
@@ -130,18 +132,20 @@ lf=$(mean "${total_fps[linux.default]}")
 wf=$(mean "${total_fps[windows.default]}")
 lc=$(mean "${total_cores[linux.default]}")
 wc=$(mean "${total_cores[windows.default]}")
+bc=$(mean "${total_cores[before.default]}")
 bench_figure "Windows build under Wine / Linux build, default pace" "$wf / $lf" \
-  "frames/s (Mesa's HUD, means of 2 × $seconds s), shots in view; CPU $wc / $lc cores of the game's process, ratio $(ratio "$wc" "$lc")"
+  "frames/s (Mesa's HUD, means of 2 × $seconds s), shots in view; CPU $wc / $lc cores of the game's process, ratio $(ratio "$wc" "$lc"); the earlier Windows build $(mean "${total_fps[before.default]}") frames/s, $bc cores"
 lu=$(mean "${total_fps[linux.unpaced]}")
 wu=$(mean "${total_fps[windows.unpaced]}")
 bu=$(mean "${total_fps[bare.unpaced]}")
 bench_figure "unpaced: Windows build under Wine / Linux build / the bare Win32 program's clear and swap" \
-  "$wu / $lu / $bu" "frames/s (Mesa's HUD, means of 2 × $seconds s), shots in view; Windows / Linux $(ratio "$wu" "$lu"), Windows / its floor $(ratio "$wu" "$bu")"
+  "$wu / $lu / $bu" "frames/s (Mesa's HUD, means of 2 × $seconds s), shots in view; Windows / Linux $(ratio "$wu" "$lu"), Windows / its floor $(ratio "$wu" "$bu"); the earlier Windows build $(mean "${total_fps[before.unpaced]}")"
 ws=$(bench_median <"$BENCH_WORK/windows-starts")
 bs=$(bench_median <"$BENCH_WORK/bare-starts")
+before_start=$(bench_median <"$BENCH_WORK/before-starts")
 bench_figure "launch to first drawn frame: Windows build under Wine / the bare Win32 program / Linux build" \
   "$ws / $bs / $(bench_median <"$BENCH_WORK/linux-starts")" \
-  "ms, medians of $starts, polled, interleaved; Windows / its floor $(ratio "$ws" "$bs"); Windows $(bench_spread "$BENCH_WORK/windows-starts")"
+  "ms, medians of $starts, polled, interleaved; Windows / its floor $(ratio "$ws" "$bs"); Windows $(bench_spread "$BENCH_WORK/windows-starts"); the earlier Windows build $before_start, $(ratio "$before_start" "$bs") × the floor"
 bench_figure "saucers.exe, the zip and the installer" \
   "$(stat -c %s "$windows/package/Saucers/saucers.exe") / $(stat -c %s "$windows"/saucers-*-windows.zip) / $(stat -c %s "$windows"/saucers-*-setup.exe)" \
   "bytes, the program stripped as shipped ($(stat -c %s "$exe") as linked)"
