@@ -1,10 +1,11 @@
 // Writes the browser page's pictures for the README: docs/web-page.png, the
 // page on a desktop, and docs/web-phone.png, a phone held sideways, each a
 // moment after the cannon has moved, turned its barrel and fired (in
-// Chromium); docs/web-phone-320x568.png and web-phone-844x390.png, the
-// smallest phone upright and a notched one on its side with the safe area's
-// insets drawn; and docs/web-engines.png, the canvas at the same moment of the
-// same game in Chromium, Firefox and WebKitGTK, side by side.
+// Chromium); docs/web-phone-WxH.png, each phone layout (upright at 320x568
+// and 390x844, on its side at 844x390 and 568x320) with the safe area's
+// insets drawn, and docs/web-phone-controls.png, the Controls panel open on
+// a phone on its side; and docs/web-engines.png, the canvas at the same
+// moment of the same game in Chromium, Firefox and WebKitGTK, side by side.
 //   tests/web/node scripts/web-screenshots.mjs SITE [DOCS]
 // (scripts/web builds SITE; ImageMagick's montage puts the three together.)
 import { execFileSync } from 'node:child_process';
@@ -32,10 +33,10 @@ async function picture(page, url, path, moves) {
   console.log(`wrote ${path}`);
 }
 
-// The game held at its second frame, the same keys, then exactly 40 steps:
-// the same moment in any engine.
+// The game held at its first frame, the same keys (the first starts it),
+// then exactly 40 steps: the same moment in any engine.
 async function sameMoment(page, url, path) {
-  await openGame(page, url, 2, 2);
+  await openGame(page, url, 1, 1);
   await page.keys(...play);
   await page.evaluate('Module.stepBudget = 40');
   const start = await page.evaluate('Module.steps');
@@ -59,9 +60,8 @@ try {
         await (await page.touchStart(at.x, at.y)).end();
       }
     });
-    // The smallest phone upright and a notched one on its side, the safe
-    // area's insets drawn in amber over the page.
-    for (const phone of [phones[0], phones[2]]) {
+    // Each phone layout, the safe area's insets drawn in amber over the page.
+    for (const phone of phones) {
       await becomePhone(page, phone);
       await openGame(page, server.url, 2);
       await sleep(800);
@@ -74,6 +74,16 @@ try {
       await shotWithInsets(page, phone, path);
       console.log(`wrote ${path}`);
     }
+    // The Controls panel, opened by a tap on a phone on its side.
+    await becomePhone(page, phones[2]);
+    await openGame(page, server.url, 2);
+    const opener = await page.centreOf('#controls-bar');
+    await (await page.touchStart(opener.x, opener.y)).end();
+    await waitFor('the Controls panel', () => page.evaluate("!document.getElementById('controls-panel').hidden"));
+    await sleep(350);
+    const panel = join(docs, 'web-phone-controls.png');
+    await shotWithInsets(page, phones[2], panel);
+    console.log(`wrote ${panel}`);
   } finally {
     await page.close();
   }

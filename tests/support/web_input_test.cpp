@@ -46,6 +46,86 @@ TEST(WebKeys, AsGlutNamesThem) {
     EXPECT_EQ(support::glutKeyFromDom(nullptr).kind, KeyKind::none);
 }
 
+// The names the Controls panel binds and the settings keep: what a key
+// types, the keypad and the modifiers by their place, the rest by name.
+TEST(WebKeys, AsXNamesThem) {
+    struct Case {
+        const char* key;
+        const char* code;
+        const char* name;  // null: no name
+    } cases[] = {
+        {"a", "KeyA", "a"},
+        {"A", "KeyA", "A"},
+        {" ", "Space", "space"},
+        {"~", "Backquote", "asciitilde"},
+        {"`", "Backquote", "grave"},
+        {"!", "Digit1", "exclam"},
+        {"ArrowLeft", "ArrowLeft", "Left"},
+        {"PageUp", "PageUp", "Prior"},
+        {"Enter", "Enter", "Return"},
+        {"Tab", "Tab", "Tab"},
+        {"F1", "F1", "F1"},
+        {"F12", "F12", "F12"},
+        {"Pause", "Pause", "Pause"},
+        {"ContextMenu", "ContextMenu", "Menu"},
+        {"AltGraph", "AltRight", "ISO_Level3_Shift"},
+        // The keypad while it types, by its place; without Num Lock, by what it does.
+        {"4", "Numpad4", "KP_4"},
+        {"+", "NumpadAdd", "KP_Add"},
+        {"Enter", "NumpadEnter", "KP_Enter"},
+        {"ArrowLeft", "Numpad4", "Left"},
+        {"Shift", "ShiftLeft", "Shift_L"},
+        {"Shift", "ShiftRight", "Shift_R"},
+        {"Control", "ControlRight", "Control_R"},
+        {"Meta", "MetaLeft", "Super_L"},
+        {"\xc3\xa9", "Digit2", "eacute"},
+        {"\xc3\x9f", "Minus", "ssharp"},
+        {"F13", "F13", nullptr},
+        {"Dead", "BracketLeft", nullptr},
+        {"Unidentified", "", nullptr},
+        {"\xe2\x82\xac", "KeyE", nullptr},
+        {"", "KeyA", nullptr},
+    };
+    for (const Case& c : cases) {
+        const char* name = support::xKeyNameFromDom(c.key, c.code);
+        EXPECT_STREQ(name, c.name) << '"' << c.key << "\" " << c.code;
+        if (name) {
+            EXPECT_TRUE(support::isKeyName(name)) << name;
+        }
+    }
+    EXPECT_EQ(support::xKeyNameFromDom(nullptr, "KeyA"), nullptr);
+    EXPECT_STREQ(support::xKeyNameFromDom("a", nullptr), "a");
+}
+
+// Tab and the keys the browser keeps are refused by name, saying why and
+// for what; any other key the game knows may be bound.
+TEST(WebKeys, RefusesTheKeysTheBrowserKeeps) {
+    using support::Action;
+    const struct {
+        const char* key;
+        const char* refusal;
+    } refused[] = {
+        {"Tab", "Tab moves between the page's buttons, so it cannot be fire"},
+        {"Shift_L", "Shift_L goes with other keys in the browser's shortcuts, so it cannot be fire"},
+        {"Shift_R", "Shift_R goes with other keys in the browser's shortcuts, so it cannot be fire"},
+        {"Control_L", "Control_L goes with other keys in the browser's shortcuts, so it cannot be fire"},
+        {"Super_R", "Super_R goes with other keys in the browser's shortcuts, so it cannot be fire"},
+        {"ISO_Level3_Shift", "ISO_Level3_Shift goes with other keys in the browser's shortcuts, so it cannot be fire"},
+        {"F5", "F5 is the browser's own key, so it cannot be fire"},
+        {"F1", "F1 is the browser's own key, so it cannot be fire"},
+        {"F12", "F12 is the browser's own key, so it cannot be fire"},
+        {"Menu", "Menu is the browser's own key, so it cannot be fire"},
+    };
+    for (const auto& r : refused) {
+        EXPECT_EQ(support::browserKeyRefusal(r.key, Action::fire), r.refusal);
+    }
+    EXPECT_EQ(support::browserKeyRefusal("Tab", Action::barrelLeft),
+              "Tab moves between the page's buttons, so it cannot be barrel-left");
+    for (const char* key : {"a", "j", "space", "Return", "Left", "KP_4", "Pause", "Caps_Lock", "asciitilde", "tab"}) {
+        EXPECT_EQ(support::browserKeyRefusal(key, Action::fire), "") << key;
+    }
+}
+
 TEST(WebKeys, OnlyThoseThatWouldScrollThePageAreKeptFromIt) {
     for (const char* dom : {" ", "ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown", "PageUp", "PageDown", "Home", "End"}) {
         EXPECT_TRUE(support::scrollsThePage(support::glutKeyFromDom(dom))) << dom;

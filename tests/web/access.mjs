@@ -15,11 +15,20 @@
 //       no key of its own for them; a finger's tap is one action too.
 //   node access.mjs SITE OUT focus
 //       Tab reaches the field and every button, each with a ring to show it.
+//   node access.mjs SITE OUT dialog
+//       the Controls panel opened from the keyboard keeps the focus: 20 Tabs
+//       and 20 Shift+Tabs never leave it, the page behind it is inert, and
+//       Escape closes it with the focus back on the Controls button.
+//   node access.mjs SITE OUT axe
+//       axe-core finds no violation of any impact in five states: loaded
+//       (waiting for the player), playing, paused, the panel open, ended.
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { openGame, runScenario, Skip, waitFor } from './browser.mjs';
+import { openGame, runScenario, Skip, startGame, waitFor } from './browser.mjs';
 
 const [site, out, mode] = process.argv.slice(2);
-const modes = ['tree', 'news', 'buttons', 'focus'];
+const modes = ['tree', 'news', 'buttons', 'focus', 'dialog', 'axe'];
 if (!site || !out || !modes.includes(mode)) {
   console.error(`usage: access.mjs SITE OUT ${modes.join('|')}`);
   process.exit(2);
@@ -39,13 +48,40 @@ async function tree(page, server) {
   if (!field) throw new Error(`no focusable node named for the field: ${shown.map((n) => `${value(n, 'role')} "${value(n, 'name')}"`).join(', ')}`);
   const description = value(field, 'description') || '';
   for (const key of ['Space', 'arrows', 'Escape']) if (!description.includes(key)) throw new Error(`the field's description lacks ${key}: "${description}"`);
+  // One main landmark around the game; the score on the field is the live
+  // region's to say, not read a second time as a bare number.
+  if (!shown.some((n) => value(n, 'role') === 'main')) throw new Error('no main landmark');
+  const hud = await page.evaluate("document.getElementById('hud').textContent");
+  const bare = shown.filter((n) => value(n, 'role') === 'StaticText' && value(n, 'name') === hud);
+  if (bare.length > 0) throw new Error(`the score "${hud}" is read as a bare text of its own`);
+  for (const words of ['p pauses', 'm turns the sound', 'Controls']) {
+    if (!description.includes(words)) throw new Error(`the field's description lacks "${words}": "${description}"`);
+  }
+  // Each button of its own name: the panel's by their action, the Sound
+  // button the same whether pressed or not.
+  await page.evaluate("document.getElementById('controls-open').click()");
+  const named = async () => (await page.cdp('Accessibility.getFullAXTree')).nodes.filter((n) => !n.ignored && value(n, 'role') === 'button')
+    .map((n) => ({ name: value(n, 'name'), pressed: property(n, 'pressed') }));
+  const changes = (await named()).filter((b) => /^Change/.test(b.name)).map((b) => b.name);
+  const wanted = ['move left', 'move right', 'barrel left', 'barrel right', 'fire', 'pause', 'sound off and on'].map((a) => `Change ${a}`);
+  if (changes.join('|') !== wanted.join('|')) throw new Error(`the panel's buttons are named ${JSON.stringify(changes)}`);
+  await page.evaluate("document.getElementById('controls-close').click()");
+  const sound = async () => (await named()).find((b) => /^Sound/.test(b.name));
+  const before = await sound();
+  await page.evaluate("document.getElementById('sound-toggle').click()");
+  await waitFor('the sound muted', () => page.evaluate('Module.notes.muted'));
+  const after = await sound();
+  if (before.name !== 'Sound off' || after.name !== 'Sound off' || before.pressed !== 'false' || after.pressed !== 'true') {
+    throw new Error(`the Sound button reads ${JSON.stringify(before)}, then muted ${JSON.stringify(after)}`);
+  }
   const live = shown.filter((n) => property(n, 'live') === 'polite');
   const ids = await page.evaluate("[...document.querySelectorAll('[aria-live=polite]')].map((e) => e.id)");
   if (!ids.includes('score-news') || !ids.includes('end-news') || live.length < 2) {
     throw new Error(`polite live regions: ${live.length} in the tree, ${ids.join(', ')} in the page`);
   }
-  console.log(`tree: heading "Saucers" (level 1); ${value(field, 'role')} "${value(field, 'name')}", described "${description}"; ` +
-    `${live.length} polite live regions (${ids.join(', ')})`);
+  console.log(`tree: heading "Saucers" (level 1) in a main landmark; ${value(field, 'role')} "${value(field, 'name')}", described "${description}"; ` +
+    `${live.length} polite live regions (${ids.join(', ')}); the score not read twice; buttons ${changes.join(', ')}; ` +
+    `"${after.name}" pressed ${before.pressed}, then ${after.pressed}`);
 }
 
 // Before the page's scripts: every change of the live regions' words, with
@@ -171,4 +207,77 @@ async function focus(page, server) {
 
 const ringsShown = (page) => page.engine !== 'firefox';
 
-await runScenario(site, { width: 1280, height: 900 }, { tree, news, buttons, focus }[mode]);
+// Where the focus is: inside the panel, or what it is outside.
+const focusInPanel = (page) => page.evaluate(`(() => { const e = document.activeElement;
+  return e.closest('#controls-panel') ? 'panel' : (e.id || e.getAttribute('aria-label') || e.tagName); })()`);
+
+async function dialog(page, server) {
+  await openGame(page, server.url, 2);
+  // Opened from the keyboard (Firefox's automation presses no button with
+  // a key here: a click with no pointer, as a screen reader's).
+  if (page.engine === 'firefox') {
+    await page.evaluate("document.getElementById('controls-open').focus(); document.getElementById('controls-open').click()");
+  } else {
+    await page.evaluate("document.getElementById('controls-open').focus()");
+    await page.key('Enter');
+  }
+  await waitFor('the Controls panel', () => page.evaluate("!document.getElementById('controls-panel').hidden"));
+  const visited = new Set();
+  for (const shift of [false, true]) {
+    for (let i = 0; i < 20; ++i) {
+      await page.key('Tab', { shift });
+      const where = await focusInPanel(page);
+      if (where !== 'panel') throw new Error(`${shift ? 'Shift+' : ''}Tab ${i + 1} left the panel for ${where}`);
+      visited.add(await page.evaluate('document.activeElement.id || document.activeElement.textContent'));
+    }
+  }
+  const inert = await page.evaluate(`['.screen', '.bar', '.touch-controls', '.notes'].filter((s) => !document.querySelector(s).inert)`);
+  if (inert.length > 0) throw new Error(`with the panel open, ${inert.join(', ')} can still be reached`);
+  await page.key('Escape');
+  await waitFor('the panel closed', () => page.evaluate("document.getElementById('controls-panel').hidden"));
+  const back = await focusInPanel(page);
+  if (back !== 'controls-open') throw new Error(`after Escape the focus is on ${back}, not the Controls button`);
+  const stillInert = await page.evaluate("[...document.querySelectorAll('[inert]')].length");
+  if (stillInert !== 0) throw new Error(`${stillInert} parts of the page still inert after the panel closed`);
+  console.log(`dialog: 20 Tabs and 20 Shift+Tabs stayed in the panel (${visited.size} controls); Escape closed it, the focus back on Controls`);
+}
+
+// axe-core's rules over the page as it is now: the violations, by rule,
+// with their impact and how many nodes.
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+async function axeViolations(page) {
+  if (!(await page.evaluate('typeof axe !== "undefined"'))) await page.evaluate(axeSource);
+  return page.evaluate(`axe.run(document, { resultTypes: ['violations'] }).then((r) =>
+    r.violations.map((v) => v.id + ' (' + v.impact + ', ' + v.nodes.length + ': ' + v.nodes.slice(0, 3).map((n) => n.target.join(' ')).join('; ') + ')'))`);
+}
+
+async function axeStates(page, server) {
+  const states = [
+    ['loaded, waiting for the player', async () => openGame(page, server.url, 1, null, { start: false })],
+    ['playing', async () => startGame(page)],
+    ['paused', async () => {
+      await page.key('p');
+      await waitFor('the pause', () => page.evaluate('Module.notes.paused'));
+    }],
+    ['with the Controls panel open', async () => {
+      await page.evaluate("document.getElementById('controls-open').click()");
+      await waitFor('the panel', () => page.evaluate("!document.getElementById('controls-panel').hidden"));
+    }],
+    ['ended', async () => {
+      await page.evaluate("document.getElementById('controls-close').click()");
+      await page.key('Escape');
+      await waitFor('the end', () => page.evaluate("document.body.classList.contains('game-ended')"));
+    }],
+  ];
+  const found = [];
+  for (const [state, reach] of states) {
+    await reach();
+    await sleep(300);
+    const violations = await axeViolations(page);
+    if (violations.length > 0) found.push(`${state}: ${violations.join(', ')}`);
+    else console.log(`axe: no violation ${state}`);
+  }
+  if (found.length > 0) throw new Error(`axe-core: ${found.join('; ')}`);
+}
+
+await runScenario(site, { width: 1280, height: 900 }, { tree, news, buttons, focus, dialog, axe: axeStates }[mode]);

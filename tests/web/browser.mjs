@@ -56,12 +56,17 @@ export function stampWorker(folder) {
 // worker's fetches); to a function, those for which it is true of the path.
 // `server.refused` lists the paths asked while cut.
 //
+// With `precompressed`, a file asked for by a browser that takes Brotli or
+// gzip is sent as the .br or .gz beside it, where there is one, as a static
+// host that serves precompressed files does; `server.log` notes the
+// encoding sent.
+//
 // For a browser whose automation cannot run scripts before the page's own,
 // `server.scripts` are served as one more file that each page loads first:
 // the pages are served with its tag, and the worker with their hashes to
 // match where it had the untagged page's; the file comes while the network
 // is down too. `server.served(path)` gives a file as it is served.
-export async function serveFolder(folder, { isolated = false, headers = {}, link = null } = {}) {
+export async function serveFolder(folder, { isolated = false, headers = {}, link = null, precompressed = false } = {}) {
   const isolation = isolated ? { 'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' } : {};
   const send = link ? slowLink(link) : (response, body, head) => head().end(body);
   const tagged = (html) => Buffer.from(html.toString().replace('<head>', `<head>\n<script src="${initScripts}"></script>`));
@@ -96,11 +101,17 @@ export async function serveFolder(folder, { isolated = false, headers = {}, link
       return;
     }
     const asked = performance.now();
-    const body = served(path);
+    const accepted = (request.headers['accept-encoding'] || '').split(',').map((e) => e.trim().split(';')[0]);
+    // What the server changes as it serves it (the scripts' tag) goes as it is.
+    const changed = server.scripts && (path.endsWith('.html') || path === 'service_worker.js');
+    const encoding = !precompressed || changed ? null
+      : ['br', 'gzip'].find((e) => accepted.includes(e) && existsSync(`${file}.${e === 'br' ? 'br' : 'gz'}`));
+    const body = encoding ? readFileSync(`${file}.${encoding === 'br' ? 'br' : 'gz'}`) : served(path);
     await send(response, body, () => response.writeHead(200, {
       'Content-Type': types[extname(file)], 'Content-Length': body.length, ...isolation, ...headers,
+      ...(precompressed ? { Vary: 'Accept-Encoding' } : {}), ...(encoding ? { 'Content-Encoding': encoding } : {}),
     }));
-    server.log.push({ path, asked, sent: performance.now() });
+    server.log.push({ path, asked, sent: performance.now(), encoding });
   });
   const sockets = new Set();
   server.on('connection', (socket) => {
@@ -214,7 +225,7 @@ export function withinSeconds(what, seconds, promise) {
 // The calls that reach a browser, each held to a time limit of its own: a
 // hung engine or driver fails the step that met it, by name, at once.
 const browserSteps = ['evaluate', 'evaluateInFrame', 'version', 'addInitScript', 'removeInitScript', 'goto', 'key',
-  'mouse', 'touchStart', 'screenshot', 'setViewport', 'cdp', 'collectConsole'];
+  'mouse', 'touchStart', 'screenshot', 'setViewport', 'cdp', 'collectConsole', 'newTab', 'bringToFront'];
 export const stepSeconds = Number(process.env.SAUCERS_STEP_SECONDS) || 120;
 const launchSeconds = 120;
 
@@ -225,11 +236,22 @@ function limitSteps(page) {
       if (typeof value !== 'function' || !browserSteps.includes(name)) return value;
       return function step(...args) {
         const shown = args.map((a) => (typeof a === 'string' ? JSON.stringify(a.length > 60 ? `${a.slice(0, 60)}…` : a) : typeof a === 'object' ? '{…}' : String(a)));
-        return withinSeconds(`${target.engine}: ${String(name)}(${shown.join(', ')})`, stepSeconds, value.apply(receiver, args));
+        const what = `${target.engine}: ${String(name)}(${shown.join(', ')})`;
+        const call = value.apply(receiver, args);
+        // A step given up at its limit may still fail later, as its driver
+        // closes: that is no news.
+        Promise.resolve(call).catch(() => {});
+        return withinSeconds(what, stepSeconds, Promise.resolve(call).catch((error) => {
+          throw dropped(error) ? new Error(`${what}: the driver dropped its connection (${error.code || error.message})`) : error;
+        }));
       };
     },
   });
 }
+
+// A driver's connection closed under a request, as a driver that crashed
+// or was stopped leaves it.
+const dropped = (error) => !!error && (/ECONNRESET|EPIPE/.test(error.code || '') || /socket hang up|ECONNRESET|EPIPE/.test(error.message || ''));
 
 // A private X server for a browser that draws WebGL only in a window.
 async function startDisplay(width, height) {
@@ -358,7 +380,7 @@ class Page {
       if (!document.getElementById('hide-buttons')) {
         const style = document.head.appendChild(document.createElement('style'));
         style.id = 'hide-buttons';
-        style.textContent = 'body.hide-buttons .screen button { visibility: hidden !important; }' +
+        style.textContent = 'body.hide-buttons .screen button, body.hide-buttons .bar button { visibility: hidden !important; }' +
           ' html.hide-scrollbars { overflow: hidden; }';
       }
       document.body.classList.add('hide-buttons');
@@ -560,6 +582,20 @@ class PuppeteerPage extends Page {
     return this.session.send(method, params);
   }
 
+  async bringToFront() {
+    await this.page.bringToFront();
+  }
+
+  // Another tab of the same browser, sharing its storage; its console is
+  // this one's.
+  async newTab() {
+    const tab = new PuppeteerPage(this.engine, this.browser, await this.browser.newPage(), null);
+    tab.console = this.console;
+    if (this.engine === 'chromium') tab.session = await tab.page.createCDPSession();
+    tab.close = () => tab.page.close();
+    return limitSteps(tab);
+  }
+
   // Calls `listener` with each DevTools event named `event`; returns the
   // function that stops it.
   onCdp(event, listener) {
@@ -574,7 +610,8 @@ class PuppeteerPage extends Page {
   }
 }
 
-const webdriverKeys = { space: ' ', Left: Key.ARROW_LEFT, Right: Key.ARROW_RIGHT, Escape: Key.ESCAPE, Enter: Key.ENTER, Tab: Key.TAB };
+const webdriverKeys = { space: ' ', Left: Key.ARROW_LEFT, Right: Key.ARROW_RIGHT, Escape: Key.ESCAPE, Enter: Key.ENTER, Tab: Key.TAB,
+  Shift: Key.SHIFT, F5: Key.F5 };
 const webdriverButtons = { left: Button.LEFT, right: Button.RIGHT };
 
 // WebKitGTK's MiniBrowser through WebKitWebDriver.
@@ -623,6 +660,41 @@ class WebKitPage extends Page {
     this.scripts = [];
     this.adopt(server);
     this.stop = stop;
+    // The driver speaks to one window at a time: each page's calls go to its own.
+    this.windows = { current: null };
+    this.handle = null;
+  }
+
+  async front() {
+    if (!this.handle) this.handle = await this.driver.getWindowHandle();
+    if (this.windows.current === this.handle) return;
+    await this.driver.switchTo().window(this.handle);
+    this.windows.current = this.handle;
+  }
+
+  bringToFront() {
+    return this.front();
+  }
+
+  // Another tab of the same browser, sharing its storage, its scripts and
+  // its console: a window of its own, where a tab behind this one would be
+  // hidden, and draw nothing.
+  async newTab() {
+    await this.front();
+    await this.driver.switchTo().newWindow('window');
+    const tab = new WebKitPage(this.driver, { scripts: null }, async () => {});
+    tab.scripts = this.scripts;
+    tab.console = this.console;
+    tab.windows = this.windows;
+    tab.handle = await this.driver.getWindowHandle();
+    this.windows.current = tab.handle;
+    tab.close = async () => {
+      await tab.collectConsole().catch(() => {});
+      await tab.front();
+      await this.driver.close();
+      this.windows.current = null;
+    };
+    return limitSteps(tab);
   }
 
   adopt(server) {
@@ -635,6 +707,7 @@ class WebKitPage extends Page {
 
   // In the first iframe, the only one the tests make.
   async evaluateInFrame(prefix, expression) {
+    await this.front();
     await waitFor(`a frame of ${prefix}`, async () => {
       try {
         await this.driver.switchTo().frame(0);
@@ -654,6 +727,7 @@ class WebKitPage extends Page {
   }
 
   async evaluate(expression) {
+    await this.front();
     const result = await this.driver.executeAsyncScript(`const done = arguments[arguments.length - 1];
       Promise.resolve().then(() => (0, eval)(arguments[0])).then(
         (value) => done({ value: value === undefined ? null : value }),
@@ -680,11 +754,13 @@ class WebKitPage extends Page {
 
   async goto(url) {
     await this.collectConsole();
+    await this.front();
     await this.driver.get(url);
   }
 
   async key(name, { shift = false } = {}) {
     const key = webdriverKeys[name] || name;
+    await this.front();
     let actions = this.driver.actions();
     if (shift) actions = actions.keyDown(Key.SHIFT);
     actions = actions.keyDown(key).keyUp(key);
@@ -693,6 +769,7 @@ class WebKitPage extends Page {
   }
 
   async mouse(type, x, y, button = 'left') {
+    await this.front();
     let actions = this.driver.actions().move({ x: Math.round(x), y: Math.round(y), origin: Origin.VIEWPORT });
     if (type === 'down') actions = actions.press(webdriverButtons[button]);
     if (type === 'up') actions = actions.release(webdriverButtons[button]);
@@ -706,6 +783,7 @@ class WebKitPage extends Page {
   // The element screenshot misses the canvas's top rows: the viewport's is
   // right, cut to the box.
   async screenshot(path, box) {
+    await this.front();
     const png = Buffer.from(await this.driver.takeScreenshot(), 'base64');
     if (!box) {
       writeFileSync(path, png);
@@ -790,22 +868,48 @@ async function freePort() {
 // without WebGL. For Chromium, `flags` are more of its switches and
 // `prefix` a command to run it under (taskset, say). WebKitGTK needs the
 // `server` that serves its pages.
+// A driver that drops its connection while it starts a session is started
+// once more, saying so; a second drop fails the launch, saying so.
 export async function launch(engine, options = {}, server = null) {
   const full = { width: 1400, height: 1000, ratio: 1, webgl: true, flags: [], prefix: [], ...options };
-  let start;
-  if (engine === 'webkit') start = WebKitPage.launch(full, server);
-  else if (engine === 'chromium' || engine === 'firefox') start = PuppeteerPage.launch(engine, full);
-  else throw new Error(`no engine ${engine}: ${engines.join(', ')}`);
-  return limitSteps(await withinSeconds(`${engine}: launch`, launchSeconds, start));
+  const start = () => {
+    if (engine === 'webkit') return WebKitPage.launch(full, server);
+    if (engine === 'chromium' || engine === 'firefox') return PuppeteerPage.launch(engine, full);
+    throw new Error(`no engine ${engine}: ${engines.join(', ')}`);
+  };
+  for (let attempt = 1; ; ++attempt) {
+    try {
+      return limitSteps(await withinSeconds(`${engine}: launch`, launchSeconds, start()));
+    } catch (error) {
+      if (!dropped(error)) throw error;
+      if (attempt === launchAttempts) throw new Error(`${engine}: launch: the driver dropped its connection ${attempt} times (${error.code || error.message})`);
+      console.log(`${engine}: the driver dropped its connection while starting (${error.code || error.message}); starting it again`);
+    }
+  }
 }
+const launchAttempts = 2;
 
 // Loads `url` and waits until the game has drawn `frames` frames. The page
 // draws `budget` frames (null: no limit) and then waits for allowFrames.
-export async function openGame(page, url, frames = 1, budget = null) {
+// The game holds at its first frame until the player's first input: with
+// `start` (unless a budget is given) a key the game does not use starts it.
+export async function openGame(page, url, frames = 1, budget = null, { start = budget === null } = {}) {
   if (page.frameScript !== null) await page.removeInitScript(page.frameScript);
   page.frameScript = await page.addInitScript(`(${frameControl})(${budget})`);
   await page.goto(url);
+  if (start) {
+    await waitFor('the first frame of the game', () => page.evaluate('((window.Module && Module.frames) || 0) >= 1'), 60);
+    await startGame(page);
+  }
   await waitFor(`${frames} frames of the game`, () => page.evaluate(`((window.Module && Module.frames) || 0) >= ${frames}`), 60);
+}
+
+export const waitingNote = 'Press a key or tap to play';
+
+// Ends the hold at the first frame with a key that the game gives nothing.
+export async function startGame(page) {
+  await page.key('x');
+  await waitFor('the game to start', () => page.evaluate(`!!Module.notes && Module.notes.centre !== ${JSON.stringify(waitingNote)}`));
 }
 
 // The engine the tests are run in.

@@ -9,7 +9,9 @@
 //   node controls.mjs SITE OUT pause
 //       p holds the game (no step, no frame, "Paused" over the field) and
 //       p again goes on at its pace, with no burst; the same with the Pause
-//       button of the touch layout; a game key while paused does nothing.
+//       button of the touch layout; a game key while paused does nothing;
+//       while the Controls panel is open neither a click on the Pause
+//       button nor a pad's Start lets the game go on.
 //   node controls.mjs SITE OUT mute
 //       m and the Sound button: no sound starts while muted, the field
 //       says so for a second, and after a reload the page starts muted.
@@ -20,13 +22,28 @@
 //   node controls.mjs SITE OUT storage
 //       a browser that refuses storage: the game plays with today's keys,
 //       the page says nothing is kept, and a change still works for the visit.
+//   node controls.mjs SITE OUT kept-large
+//       120 KB kept under the settings' name: the page says they were too
+//       large and reset, and plays with today's keys; 64 KiB of them, the
+//       settings file's most, is read: its good line applies and the rest
+//       is said to be left out, the first 20 lines by number.
+//   node controls.mjs SITE OUT kept-bad
+//       kept values the page cannot use (a JSON line, a lone surrogate,
+//       speed = 60, a key already bound, a NUL, Tab): each is said under
+//       the field, and the good ones, also those after the NUL, apply; Tab
+//       still moves the focus; ?speed=60 is said under the field too.
+//   node controls.mjs SITE OUT tabs
+//       two tabs of the page: a key changed in one and the speed in the
+//       other, each after the other tab opened; both are kept, and the
+//       other tab plays with the new key at once.
 //
 // Fails on any console message or uncaught exception.
 import { openGame, runScenario, Skip, waitFor } from './browser.mjs';
+import { gamepadFixture } from './pads.mjs';
 import { setTimeout as sleep } from 'node:timers/promises';
 
 const [site, , mode] = process.argv.slice(2);
-const modes = ['rebind', 'pause', 'mute', 'speed', 'storage'];
+const modes = ['rebind', 'pause', 'mute', 'speed', 'storage', 'kept-large', 'kept-bad', 'tabs'];
 if (!site || !modes.includes(mode)) {
   console.error(`usage: controls.mjs SITE OUT ${modes.join('|')}`);
   process.exit(2);
@@ -73,8 +90,9 @@ async function press(page, selector) {
   await page.key('Enter');
 }
 
+// By the Controls button under the field, or on a touch screen the bar's.
 async function openPanel(page) {
-  await press(page, '#controls-open');
+  await press(page, (await page.evaluate("document.body.classList.contains('touch')")) ? '#controls-bar' : '#controls-open');
   await waitFor('the Controls panel', () => panelShown(page));
 }
 
@@ -105,6 +123,15 @@ async function rebind(page, server) {
   const refused = await message(page);
   if (!/j/.test(refused) || !/left/.test(refused) || !/fire/.test(refused)) throw new Error(`the refusal says "${refused}"`);
   if ((await panelKeys(page, 4)) !== 'space') throw new Error(`Fire shows "${await panelKeys(page, 4)}" after a refusal`);
+  // Keys the browser keeps: Tab would never move the focus again, F5 never
+  // reload, Shift go with every shortcut.
+  for (const [key, name, why] of [['Tab', 'Tab', /moves between the page's buttons/], ['Shift', 'Shift_L', /shortcuts/],
+    ['F5', 'F5', /browser's own/]]) {
+    await changeKey(page, 4, key);
+    const said = await message(page);
+    if (!said.startsWith(name) || !why.test(said) || !/fire/.test(said)) throw new Error(`binding ${key} to Fire: "${said}"`);
+    if ((await panelKeys(page, 4)) !== 'space') throw new Error(`Fire shows "${await panelKeys(page, 4)}" after ${key} was refused`);
+  }
   // While the panel is open its keys are its own: none reaches the game.
   const keysBefore = await page.evaluate('JSON.stringify(Module.keys || {})');
   await page.key('Escape');
@@ -126,7 +153,7 @@ async function rebind(page, server) {
   await page.evaluate("document.getElementById('controls-close').click()");
   await expectKey(page, 'a', 'a', 'after Reset keys');
   await expectKey(page, 'j', null, 'after Reset keys');
-  console.log(`rebind: j for Move left, kept through a reload; the refusal: "${refused}"`);
+  console.log(`rebind: j for Move left, kept through a reload; the refusal: "${refused}"; Tab, Shift and F5 refused`);
 }
 
 // Nothing drawn and no step for a second while paused.
@@ -163,6 +190,7 @@ async function resumeAtPace(page, resume, what) {
 }
 
 async function pause(page, server) {
+  await page.addInitScript(`(${gamepadFixture})()`);
   await openGame(page, server.url, 2);
   await page.key('p');
   await expectHeld(page, 'p');
@@ -174,13 +202,34 @@ async function pause(page, server) {
   await resumeAtPace(page, () => page.key('p'), 'p again');
   // The touch layout's Pause button, shown as on a touch screen.
   await page.evaluate("document.body.classList.add('touch')");
-  const button = await page.centreOf('#pause-toggle');
-  await page.click(button.x, button.y);
+  const at = await page.centreOf('#pause-toggle');
+  await page.click(at.x, at.y);
   await expectHeld(page, 'the Pause button');
-  const label = await page.evaluate("document.getElementById('pause-toggle').getAttribute('aria-label')");
-  if (label !== 'Resume') throw new Error(`the paused game's button reads "${label}"`);
-  await resumeAtPace(page, () => page.click(button.x, button.y), 'the Pause button again');
-  console.log('pause: p and the Pause button hold the game and let it go on at its pace');
+  // One name whatever the state, and pressed while paused.
+  const button = await page.evaluate("(() => { const b = document.getElementById('pause-toggle'); return b.getAttribute('aria-label') + ', pressed ' + b.getAttribute('aria-pressed'); })()");
+  if (button !== 'Pause, pressed true') throw new Error(`the paused game's button reads "${button}"`);
+  await resumeAtPace(page, () => page.click(at.x, at.y), 'the Pause button again');
+  await heldUnderPanel(page, at);
+  console.log('pause: p and the Pause button hold the game and let it go on at its pace; the open panel holds it whatever is pressed');
+}
+
+// The panel holds the game, whatever is pressed meanwhile, until it closes.
+async function heldUnderPanel(page, pauseButton) {
+  await page.evaluate('plugPad()');
+  await openPanel(page);
+  await sleep(300);
+  const before = await counts(page);
+  await page.click(pauseButton.x, pauseButton.y);
+  await page.evaluate('setButton(9, 1)');
+  await sleep(300);
+  await page.evaluate('setButton(9, 0)');
+  await sleep(1000);
+  const after = await counts(page);
+  if (after.steps !== before.steps) {
+    throw new Error(`with the panel open, the Pause button and a pad's Start let the game take ${after.steps - before.steps} steps`);
+  }
+  await page.evaluate("document.getElementById('controls-close').click()");
+  await waitFor('the game to go on after the panel', async () => (await counts(page)).steps > after.steps + 10);
 }
 
 // Notes every sound the page's audio starts.
@@ -228,8 +277,9 @@ async function mute(page, server) {
   await openGame(page, server.url, 2);
   shown = await notes(page);
   if (!shown.muted) throw new Error('the page forgot it was muted');
-  const label = await page.evaluate("document.getElementById('sound-toggle').getAttribute('aria-label')");
-  if (label !== 'Sound on') throw new Error(`the muted page's Sound button reads "${label}"`);
+  // One name whatever the state, and pressed while muted.
+  const label = await page.evaluate("(() => { const b = document.getElementById('sound-toggle'); return b.getAttribute('aria-label') + ', pressed ' + b.getAttribute('aria-pressed'); })()");
+  if (label !== 'Sound off, pressed true') throw new Error(`the muted page's Sound button reads "${label}"`);
   before = await started();
   await page.key('space');
   await sleep(500);
@@ -306,4 +356,112 @@ async function storage(page, server) {
   console.log('storage refused: plays, says nothing is kept, changes last the visit');
 }
 
-await runScenario(site, { width: 1280, height: 1000 }, { rebind, pause, mute, speed, storage }[mode]);
+const storageName = 'saucers.settings';
+const keep = (page, text) => page.evaluate(`localStorage.setItem(${JSON.stringify(storageName)}, ${JSON.stringify(text)})`);
+const kept = (page) => page.evaluate(`localStorage.getItem(${JSON.stringify(storageName)})`);
+// What the page says under the field of the settings it could not use.
+const settingNotes = (page) => page.evaluate(`(() => { const box = document.getElementById('setting-notes');
+  return { shown: !box.hidden && box.getClientRects().length > 0, text: box.textContent,
+    items: [...box.querySelectorAll('li')].map((li) => li.textContent) }; })()`);
+
+// Plays as the settings `text` say, kept before the page loads.
+async function withKept(page, server, text, query = '') {
+  await openGame(page, server.url, 1, null, { start: false });
+  await keep(page, text);
+  await openGame(page, `${server.url}${query}`, 2);
+}
+
+async function keptLarge(page, server) {
+  const large = 'left = j\n' + 'x\n'.repeat(60000);
+  await withKept(page, server, large);
+  await expectKey(page, 'a', 'a', 'after 120 KB were kept');
+  const notes = await settingNotes(page);
+  if (!notes.shown || !/too large \(117 KB/.test(notes.text) || !/reset/.test(notes.text)) throw new Error(`120 KB kept: the page says "${notes.text}"`);
+  if ((await kept(page)) !== null) throw new Error('the 120 KB are still kept');
+  console.log(`kept-large: 120 KB kept: "${notes.text}"; the game plays`);
+  // As large as a settings file may be: read, the good line applies.
+  const most = 'left = j\n' + 'x\n'.repeat(32763) + 'y';
+  if (most.length !== 64 * 1024) throw new Error(`the fixture is ${most.length} bytes`);
+  await withKept(page, server, most);
+  await expectKey(page, 'j', 'a', 'after 64 KiB were kept');
+  const full = await settingNotes(page);
+  const lines = 32764;
+  if (!full.shown || full.items.length !== 21 || !/^line 2: "x" is not of the form name = value$/.test(full.items[0]) ||
+      full.items[20] !== `${lines - 20} more lines not understood are ignored`) {
+    throw new Error(`64 KiB kept: the page says ${JSON.stringify(full.items.slice(0, 3))} ... ${JSON.stringify(full.items.slice(-2))}`);
+  }
+  console.log(`kept-large: 64 KiB kept: j moves left; the page lists ${full.items.slice(0, 1)} ... ${full.items[20]}`);
+}
+
+async function keptBad(page, server) {
+  const text = ['{"left": "j"}', 'left = j', 'right = l\uD800', 'speed = 60', 'fire = j', 'pause = p\u0000x', 'mute = Tab',
+    'barrel-left = z', ''].join('\n');
+  await withKept(page, server, text);
+  const said = await settingNotes(page);
+  const wanted = [/^line 1: .* is not of the form name = value$/, /^line 3: "l\uFFFD" is not a key name$/, /^line 4: speed is 100, 75 or 50, not "60"$/,
+    /^line 5: j is already left, so it cannot be fire too$/, /^line 6: a NUL character in the line$/,
+    /^Tab moves between the page's buttons, so it cannot be mute; the key is left out$/];
+  if (!said.shown || said.items.length !== wanted.length || wanted.some((pattern, i) => !pattern.test(said.items[i]))) {
+    throw new Error(`the page says of the kept settings: ${JSON.stringify(said.items)}`);
+  }
+  // The good values, also after the NUL: j moves left, z swings the barrel.
+  await expectKey(page, 'j', 'a', 'kept left = j');
+  await expectKey(page, 'z', 'special 100', 'kept barrel-left = z, after the NUL');
+  await expectKey(page, 'l', null, 'right = l with a lone surrogate');
+  if ((await notes(page)).corner) throw new Error(`speed = 60 kept: the corner says "${(await notes(page)).corner}"`);
+  // Tab left to the browser: it moves the focus on from the field.
+  await page.evaluate('Module.canvas.focus()');
+  await page.key('Tab');
+  const focused = await page.evaluate('document.activeElement === Module.canvas');
+  if (focused) throw new Error('Tab, kept for mute, did not move the focus');
+  console.log(`kept-bad: the page says: ${said.items.join(' | ')}; the good values apply; Tab moves the focus`);
+  // An address's value not understood, said there too.
+  await openGame(page, `${server.url}?speed=60`, 2);
+  await expectConsole(page, [/SAUCERS_SPEED=60 is not understood/]);
+  const address = await settingNotes(page);
+  if (!/\?speed=60 is not understood \(100, 75 or 50\); the game runs at 100 %/.test(address.text)) {
+    throw new Error(`?speed=60: the page says "${address.text}"`);
+  }
+  console.log(`kept-bad: ?speed=60: "${address.text.replace(/^.*The address/, 'The address')}"`);
+}
+
+// Takes the console's lines that match `patterns`, each of which must be there.
+async function expectConsole(page, patterns) {
+  await page.flushConsole();
+  for (const pattern of patterns) {
+    const at = page.console.findIndex((line) => pattern.test(line));
+    if (at < 0) throw new Error(`nothing on the console matches ${pattern}: ${JSON.stringify(page.console)}`);
+    page.console.splice(at, 1);
+  }
+}
+
+async function tabs(page, server) {
+  await withKept(page, server, '');
+  const other = await page.newTab();
+  try {
+    await openGame(other, server.url, 2);
+    // This tab's key, then the other tab's speed, each over what it read at its start.
+    await page.bringToFront();
+    await openPanel(page);
+    await changeKey(page, 0, 'j');
+    await page.evaluate("document.getElementById('controls-close').click()");
+    await other.bringToFront();
+    await openPanel(other);
+    await other.evaluate(`(() => { const choice = document.getElementById('speed-choice'); choice.value = '75';
+      choice.dispatchEvent(new Event('change')); })()`);
+    await other.evaluate("document.getElementById('controls-close').click()");
+    await expectKey(other, 'j', 'a', 'the other tab, after this one changed the key');
+    const both = await kept(page);
+    if (!/^left = j$/m.test(both) || !/^speed = 75$/m.test(both)) throw new Error(`the two tabs kept:\n${both}`);
+  } finally {
+    await other.close();
+  }
+  await page.bringToFront();
+  await openGame(page, server.url, 2);
+  await expectKey(page, 'j', 'a', 'after a reload');
+  if ((await notes(page)).corner !== 'Speed 75 %') throw new Error(`after a reload the corner says "${(await notes(page)).corner}"`);
+  console.log("tabs: a key changed in one tab and the speed in another are both kept; the other tab took up the key at once");
+}
+
+await runScenario(site, { width: 1280, height: 1000 },
+  { rebind, pause, mute, speed, storage, 'kept-large': keptLarge, 'kept-bad': keptBad, tabs }[mode]);

@@ -33,6 +33,12 @@
 //       address values beyond ASCII reach the settings as UTF-8: not
 //       understood, each named on the console as the desktop program
 //       (SAUCERS_BIN, on DISPLAY) names the same value in its environment.
+//   node failures.mjs SITE OUT sandboxed
+//       in a frame another site sandboxes with allow-scripts alone, as game
+//       portals embed: served with Access-Control-Allow-Origin the game
+//       plays, without its worker and its storage, which the page says;
+//       served without it, the field names that header and the sandbox as
+//       the cause, not the network; sandboxed-CASE.png.
 //
 // Fails on any console message that the scenario does not expect.
 import { spawn } from 'node:child_process';
@@ -44,7 +50,7 @@ import { askedWhileGone, cacheNames, cachedFiles, copySite, marks, otherBuild, s
 
 const [site, out, mode] = process.argv.slice(2);
 const modes = ['gamepads-blocked', 'cache-repair', 'cache-rebuilt', 'cannot-start', 'file', 'slow-network', 'context-restores',
-  'parameters'];
+  'parameters', 'sandboxed'];
 if (!site || !out || !modes.includes(mode)) {
   console.error(`usage: failures.mjs SITE OUT ${modes.join('|')}`);
   process.exit(2);
@@ -151,11 +157,11 @@ async function gamepadsBlocked(page, server) {
   try {
     const inFrame = (expression) => page.evaluateInFrame(server.url, expression);
     await page.goto(host.url);
-    await waitFor('frames in the iframe', async () => (await inFrame('(window.Module && Module.frames) || 0')) >= 2);
+    await waitFor('the first frame in the iframe', async () => (await inFrame('(window.Module && Module.frames) || 0')) >= 1);
+    // A click on the field gives the iframe the keys, and starts the game.
+    await click(page, 'iframe');
     await plays(inFrame, 'gamepads forbidden by the iframe');
     if (!(await inFrame(forbids))) unforbidden.push(`an iframe's allow="gamepad 'none'"`);
-    // A click on the field gives the iframe the keys.
-    await click(page, 'iframe');
     const moves = await keyCount(inFrame, 'd');
     await page.key('d');
     await waitFor('the key d in the iframe', async () => (await keyCount(inFrame, 'd')) > moves);
@@ -451,7 +457,54 @@ async function parameters(page, server) {
   }
 }
 
+// The page in a frame of another site's, sandboxed as a game portal does;
+// the game's own server with `headers`.
+async function inSandbox(page, headers, play) {
+  const game = await serveFolder(site, { headers });
+  const hostFolder = join(out, 'sandbox-host');
+  mkdirSync(hostFolder, { recursive: true });
+  writeFileSync(join(hostFolder, 'index.html'), `<!doctype html><title>A portal</title><link rel="icon" href="data:,"><body style="margin:0">
+<iframe sandbox="allow-scripts" src="${game.url}" style="width:1200px;height:800px;border:0"></iframe>`);
+  const host = await serveFolder(hostFolder);
+  page.adopt(game);
+  try {
+    await page.goto(host.url);
+    await play((expression) => page.evaluateInFrame(game.url, expression));
+  } finally {
+    await page.goto('about:blank');
+    host.close();
+    game.close();
+  }
+}
+
+async function sandboxed(page) {
+  await inSandbox(page, { 'Access-Control-Allow-Origin': '*' }, async (inFrame) => {
+    await waitFor('the first frame in the sandbox', async () => (await inFrame('(window.Module && Module.frames) || 0')) >= 1, 60);
+    await click(page, 'iframe');
+    await plays(inFrame, 'in the sandbox');
+    const seen = await inFrame(`({ origin: self.origin, nothingKept: !document.getElementById('storage-line').hidden })`);
+    if (seen.origin !== 'null' || !seen.nothingKept) throw new Error(`in the sandbox: ${JSON.stringify(seen)}`);
+    await page.screenshotPage(join(out, 'sandboxed-plays.png'));
+    console.log('sandboxed, its files readable by any site: the game plays, and says nothing is kept');
+  });
+  await takeConsole(page, 'the game in a sandbox', [], [/favicon/]);
+  await inSandbox(page, {}, async (inFrame) => {
+    const reason = await waitFor('the reason it cannot start', () => inFrame(`document.documentElement.classList.contains('cannot-start') &&
+      document.getElementById('start-reason').textContent`), 60);
+    if (!/sandbox/.test(reason) || !/Access-Control-Allow-Origin/.test(reason) || /network/.test(reason)) {
+      throw new Error(`sandboxed, its files for its own site alone: the field says "${reason}"`);
+    }
+    await page.screenshotPage(join(out, 'sandboxed-refused.png'));
+    console.log(`sandboxed, its files for its own site alone: "${reason}"`);
+  });
+  // The browser says why the files were refused; the page says its own line
+  // (which WebKitGTK's recorder cannot keep there: the frame has no storage).
+  const line = page.engine === 'webkit' ? [] : [/could not start: Its file index\.(wasm|js) could not be read/];
+  await takeConsole(page, 'the game in a sandbox, its files refused', line,
+    [/Access-Control-Allow-Origin|CORS|Cross-Origin|cross-origin/i, /Failed to load resource|ERR_FAILED|NetworkError|network error/i]);
+}
+
 await runScenario(site, { width: 1280, height: 1000 }, {
   'gamepads-blocked': gamepadsBlocked, 'cache-repair': cacheRepair, 'cache-rebuilt': cacheRebuilt, 'cannot-start': cannotStart,
-  file: fromFile, 'slow-network': slowNetwork, 'context-restores': contextRestores, parameters,
+  file: fromFile, 'slow-network': slowNetwork, 'context-restores': contextRestores, parameters, sandboxed,
 }[mode]);

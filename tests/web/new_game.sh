@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # After Escape the page offers a New game, which starts the game afresh: its
-# second frame is the same picture as a freshly loaded page's.
+# first frame is the same picture as a freshly loaded page's, and the field
+# has the keys, as the button had them.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../x11/lib.sh"

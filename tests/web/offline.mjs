@@ -55,6 +55,18 @@ async function offline(page, server) {
   await page.evaluate('Module.stepsHeld = false');
   console.log(`offline: the page from the worker's cache ${names[0]}, nothing asked of the server gone; ` +
     `${(await counts(page)).steps} steps`);
+  await forgiveBrowsersOwn(page, server);
+}
+
+// Chromium may look at the manifest's icons for its install prompt while
+// the server is gone, and say on the console that they did not come: its
+// own fetch, not the page's, which asked for nothing (askedWhileGone).
+async function forgiveBrowsersOwn(page, server) {
+  await page.flushConsole();
+  const icons = server.refused.filter((path) => path.startsWith('icons/')).length;
+  const browsers = [/icon from the Manifest: .*\/icons\//, /Failed to load resource: net::ERR_EMPTY_RESPONSE/];
+  const own = page.console.filter((line) => browsers.some((pattern) => pattern.test(line)));
+  if (icons > 0 && own.length <= 2 * icons) page.console = page.console.filter((line) => !own.includes(line));
 }
 
 // A copy of the site built again: stamped as it is, it must get the very

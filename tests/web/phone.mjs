@@ -11,8 +11,9 @@
 //   node phone.mjs SITE OUT gestures
 //       a pinch, a swipe, a double tap and a long press on the side column,
 //       the field, the buttons and the words, upright and on its side: the
-//       page neither zooms nor scrolls, the field stays where it is, and no
-//       text is selected.
+//       page neither scrolls nor zooms, the field stays where it is, and no
+//       text is selected; but a pinch on the words zooms, for a reader who
+//       needs them larger.
 //   node phone.mjs SITE OUT score-size
 //       the score never smaller than the page's words: at 390 CSS px wide
 //       (450 in WebKitGTK, its narrowest window) and at 200 % zoom (half the
@@ -23,6 +24,20 @@
 //       with no fullscreen API the button and the words about it are gone,
 //       and an iPhone is told that Add to Home Screen plays full screen;
 //       with only the webkit-prefixed API the button is there and works.
+//   node phone.mjs SITE OUT covered
+//       at 320x568 and 390x844, and on a desktop's 1280x900: nothing of the
+//       page's own (its buttons, the notes over the field) lies over a
+//       saucer or the cannon, neither at the start (the note that waits for
+//       the player, Paused and the sound's note) nor in ten shots over 15 s of
+//       play; covered-*.png of the first pictures.
+//   node phone.mjs SITE OUT targets
+//       every button and choice a player can touch at least 44x44 CSS px
+//       at 320x568, 390x844, 844x390 and 568x320, also those of the open
+//       Controls panel and of the page once the game has ended.
+//   node phone.mjs SITE OUT panel-touch
+//       on its side (844x390) the Controls button in view, the panel opened
+//       by a tap, inside the screen, scrolled by a swipe where it is taller,
+//       and closed by a tap on Close.
 //   node phone.mjs SITE OUT home-screen
 //       the home-screen tags and an opaque apple-touch-icon; the install
 //       words shown in a browser and dropped in display-mode standalone or
@@ -31,9 +46,10 @@ import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { launch, openGame, runScenario, Skip, waitFor } from './browser.mjs';
 import { becomePhone, iPhone, phones, shotWithInsets } from './phones.mjs';
+import { covered } from './pictures.mjs';
 
 const [site, out, mode] = process.argv.slice(2);
-const modes = ['layout', 'gestures', 'score-size', 'fullscreen-words', 'home-screen'];
+const modes = ['layout', 'gestures', 'score-size', 'fullscreen-words', 'home-screen', 'covered', 'targets', 'panel-touch'];
 if (!site || !out || !modes.includes(mode)) {
   console.error(`usage: phone.mjs SITE OUT ${modes.join('|')}`);
   process.exit(2);
@@ -171,16 +187,22 @@ async function gestures(page, server) {
     for (const [target, at] of Object.entries(targets)) {
       // On its side the words are below the stage, where no finger reaches during play.
       if (!at) continue;
-      for (const gesture of ['pinch', 'swipe', 'doubleTap', 'longPress']) {
+      for (const gesture of ['swipe', 'doubleTap', 'longPress', 'pinch']) {
         await touch[gesture](at.x, at.y);
         await sleep(400);
         const now = await state();
+        if (target === 'words' && gesture === 'pinch') {
+          if (!(now.scale > 1.2)) throw new Error(`${phone.width}x${phone.height}: a pinch on the words zoomed to ${now.scale}`);
+          await page.cdp('Emulation.resetPageScaleFactor');
+          continue;
+        }
         if (now.scroll !== 0 || now.scale !== 1 || now.field !== start.field || now.selected !== '' || now.menus !== 0) {
           throw new Error(`${phone.width}x${phone.height}: a ${gesture} on the ${target} left the page at ${JSON.stringify(now)} (from ${JSON.stringify(start)})`);
         }
       }
     }
-    console.log(`${phone.width}x${phone.height}: pinch, swipe, double tap and long press on ${Object.keys(targets).filter((t) => targets[t]).join(', ')}: the page held still`);
+    console.log(`${phone.width}x${phone.height}: pinch, swipe, double tap and long press on ${Object.keys(targets).filter((t) => targets[t]).join(', ')}: ` +
+      `the page held still${targets.words ? ', but for a pinch on the words, which zoomed' : ''}`);
   }
 }
 
@@ -362,5 +384,110 @@ function displayModeFixture(mode) {
   };
 }
 
+async function coveredScenario(page, server) {
+  chromiumOnly(page, 'the layout on a phone');
+  const screens = [phones[0], phones[1], { width: 1280, height: 900, ratio: 1, desktop: true }];
+  for (const screen of screens) {
+    const where = `${screen.width}x${screen.height}`;
+    if (screen.desktop) {
+      await page.cdp('Emulation.setTouchEmulationEnabled', { enabled: false });
+      await page.cdp('Emulation.clearDeviceMetricsOverride');
+      await page.setViewport({ width: screen.width, height: screen.height });
+    } else {
+      await becomePhone(page, screen);
+    }
+    const fail = (what, seen) => {
+      if (seen.pixels > 0) throw new Error(`${where}, ${what}: ${seen.pixels} pixels of saucers or the cannon covered: ${JSON.stringify(seen.over)}`);
+    };
+    await openGame(page, server.url, 1, null, { start: false });
+    await sleep(300);
+    const waiting = await covered(page, join(out, `covered-${where}-waiting`));
+    fail('waiting for the player', waiting);
+    await page.keys('x', 'p', 'm');
+    await waitFor('Paused and the sound\'s note', () => page.evaluate('Module.notes.centre === "Paused" && !!Module.notes.notice'));
+    const paused = await covered(page, join(out, `covered-${where}-paused`));
+    fail('paused at the start', paused);
+    await page.key('p');
+    const shots = [];
+    for (let i = 0; i < 10; ++i) {
+      await sleep(1500);
+      const seen = await covered(page, join(out, `covered-${where}-${i}`));
+      fail(`after ${1.5 * (i + 1)} s of play`, seen);
+      shots.push(seen.boxes.length);
+    }
+    const steps = await page.evaluate('Module.steps');
+    console.log(`${where}: nothing over a saucer or the cannon: waiting (${waiting.boxes.join(', ')}), paused (${paused.boxes.join(', ')}), ` +
+      `and in 10 shots over 15 s of play, ${steps} steps (${shots.join(', ')} things over the field)`);
+  }
+}
+
+// Every button, choice and link shown now smaller than a thumb: 44x44 CSS px.
+const smallTargets = (page) => page.evaluate(`[...document.querySelectorAll('button, select, a[href], input')]
+  .filter((e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden' && !e.closest('[inert]'))
+  .map((e) => { const r = e.getBoundingClientRect(); return { name: e.getAttribute('aria-label') || e.textContent.trim() || e.id, w: r.width, h: r.height }; })
+  .filter((t) => t.w < 44 || t.h < 44)
+  .map((t) => t.name + ' ' + t.w.toFixed(0) + 'x' + t.h.toFixed(0))`);
+
+async function targets(page, server) {
+  chromiumOnly(page, 'the layout on a phone');
+  const tap = async (selector) => {
+    const at = await page.centreOf(selector);
+    await (await page.touchStart(at.x, at.y)).end();
+  };
+  for (const phone of phones) {
+    const where = `${phone.width}x${phone.height}`;
+    await becomePhone(page, phone);
+    await openGame(page, server.url, 2);
+    const expectLarge = async (when) => {
+      const small = await smallTargets(page);
+      if (small.length > 0) throw new Error(`${where}, ${when}: ${small.join(', ')}`);
+    };
+    await expectLarge('playing');
+    await tap('#controls-bar');
+    await waitFor('the Controls panel', () => page.evaluate("!document.getElementById('controls-panel').hidden"));
+    await expectLarge('with the panel open');
+    await page.evaluate("document.getElementById('controls-close').click()");
+    await page.key('Escape');
+    await waitFor('the end', () => page.evaluate("document.body.classList.contains('game-ended')"));
+    await expectLarge('once the game has ended');
+    console.log(`${where}: every target at least 44x44 CSS px, playing, with the panel open and once the game has ended`);
+  }
+}
+
+async function panelTouch(page, server) {
+  chromiumOnly(page, 'touch on a phone');
+  const phone = phones[2];
+  await becomePhone(page, phone);
+  await openGame(page, server.url, 2);
+  const inView = (selector) => page.evaluate(`(() => { const r = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
+    return r.width > 0 && r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight; })()`);
+  const opener = await page.evaluate("[...document.querySelectorAll('[data-opens=controls], #controls-open')].filter((b) => b.getClientRects().length > 0).map((b) => '#' + b.id)[0]");
+  if (!opener || !(await inView(opener))) throw new Error(`at ${phone.width}x${phone.height} no Controls button is in view (${opener})`);
+  const at = await page.centreOf(opener);
+  await (await page.touchStart(at.x, at.y)).end();
+  await waitFor('the Controls panel', () => page.evaluate("!document.getElementById('controls-panel').hidden"));
+  if (!(await inView('#controls-panel'))) throw new Error('the open panel reaches past the screen');
+  const panel = () => page.evaluate("(() => { const p = document.getElementById('controls-panel'); return { top: p.scrollTop, height: p.scrollHeight, shown: p.clientHeight }; })()");
+  const before = await panel();
+  if (before.height > before.shown + 1) {
+    const box = await page.centreOf('#controls-panel');
+    for (let i = 0; i < 6 && !(await inView('#controls-close')); ++i) {
+      await touches(page).swipe(box.x, box.y + 60);
+      await sleep(300);
+    }
+    const after = await panel();
+    if (after.top <= before.top) throw new Error(`a swipe on the panel did not scroll it: ${JSON.stringify({ before, after })}`);
+    if ((await page.evaluate('scrollY')) !== 0) throw new Error('a swipe on the panel scrolled the page');
+  }
+  if (!(await inView('#controls-close'))) throw new Error('the panel\'s Close button is not in view');
+  await sleep(600);
+  const close = await page.centreOf('#controls-close');
+  await (await page.touchStart(close.x, close.y)).end();
+  await waitFor('the panel closed by a tap', () => page.evaluate("document.getElementById('controls-panel').hidden"));
+  console.log(`${phone.width}x${phone.height}: ${opener} in view, the panel opened by a tap, ${before.height} px tall in ${before.shown}` +
+    `${before.height > before.shown + 1 ? ', scrolled by a swipe' : ''}, closed by a tap on Close`);
+}
+
 await runScenario(site, { width: 1280, height: 900 },
-  { layout, gestures, 'score-size': scoreSize, 'fullscreen-words': fullscreenWords, 'home-screen': homeScreen }[mode]);
+  { layout, gestures, 'score-size': scoreSize, 'fullscreen-words': fullscreenWords, 'home-screen': homeScreen,
+    covered: coveredScenario, targets, 'panel-touch': panelTouch }[mode]);

@@ -40,33 +40,42 @@
 //       its controls gives the key it stands for, held ones repeat, and
 //       pulling it out while held lets go; gamepad-fired.png.
 //   node play.mjs SITE OUT fullscreen
-//       the page's fullscreen button, and the same button back: the canvas
-//       fills the screen at its pixel ratio, then the page as before;
-//       fullscreen.png of the screen.
+//       the page's fullscreen button clicked, and Enter on it back: the
+//       canvas fills the screen at its pixel ratio, then the page as
+//       before; the click leaves the focus on the field, Enter on the
+//       button; fullscreen.png of the screen.
 //   node play.mjs SITE OUT lost-game
 //       the game left alone until the fleet lands: the page offers a New
 //       game under the end message, its live region says so, and on a
 //       touch screen (Chromium's phone) a line beside the field says how to
-//       start again; lost.png.
+//       start again and the button covers no saucer; lost.png.
 //   node play.mjs SITE OUT new-game
-//       start.png, the second frame of the page; then play, Escape, and the
-//       page's New game button: fresh.png, the second frame of the new game.
+//       start.png, the first frame of the page; then play, Escape, and the
+//       page's New game button from the keyboard: the new game's field has
+//       the focus; fresh.png, the first frame of the new game.
 //   node play.mjs SITE OUT pace
 //       steps against frames at the engine's own frame rate: 60 steps a
 //       second, at most 4 a frame; after a 2 s stall at most 4 in the first
 //       frame back, and no burst.
 //   node play.mjs SITE OUT thinned
 //       the same with the page's frames thinned to every 2nd, 3rd and 4th.
+//   node play.mjs SITE OUT hold
+//       loaded and left alone for 2 s the game takes no step, and says on
+//       the field and in its live region how to start; then a key, a click
+//       on the field, a pad's button and (Chromium's phone) a tap each
+//       start it, and the key that starts it does what it does too.
 //
 // Fails on any console message or uncaught exception, and when Escape does
 // not end the game with the page saying so.
-import { launch, openGame, runScenario, Skip, waitFor } from './browser.mjs';
+import { launch, openGame, runScenario, Skip, waitFor, waitingNote } from './browser.mjs';
 import { join } from 'node:path';
+import { gamepadFixture } from './pads.mjs';
+import { covered } from './pictures.mjs';
 import { setTimeout as sleep } from 'node:timers/promises';
 
 const [site, out, mode] = process.argv.slice(2);
 const modes = ['first-frame', 'keys', 'sound', 'context-loss', 'pixel-ratio', 'no-webgl', 'touch', 'gamepad', 'fullscreen',
-  'lost-game', 'new-game', 'pace', 'thinned'];
+  'lost-game', 'new-game', 'pace', 'thinned', 'hold'];
 if (!site || !out || !modes.includes(mode)) {
   console.error(`usage: play.mjs SITE OUT ${modes.join('|')}`);
   process.exit(2);
@@ -171,7 +180,8 @@ function audioWatch() {
 async function sound(page, server) {
   const audio = () => page.evaluate('({ states: audioContexts.map((c) => c.state), started: soundsStarted })');
   await page.addInitScript(`(${audioWatch})()`);
-  await openGame(page, server.url, 2);
+  // Held for the player, space starts the game and fires at once.
+  await openGame(page, server.url, 1, null, { start: false });
   // Browsers let audio start only from a gesture: the page makes none before.
   const before = await audio();
   if (before.states.length > 0) throw new Error(`audio (${before.states.join(', ')}) before any key`);
@@ -184,12 +194,16 @@ async function sound(page, server) {
   if (!unheard && !after.states.includes('running')) throw new Error(`audio ${after.states.join(', ') || 'absent'} after a key`);
   if (!unheard) await resumedAfterSuspend(page);
 
-  await openGame(page, `${server.url}?sound=0`, 2);
+  await openGame(page, `${server.url}?sound=0`, 1, null, { start: false });
   await page.key('space');
   await afterFrames(page, 2);
   const off = await audio();
   if (off.states.length > 0 || off.started > 0) throw new Error(`?sound=0: ${off.states.length} audio contexts, ${off.started} sounds`);
-  console.log('?sound=0: no audio context, no sound');
+  // m has no sound to turn on, and says so.
+  await page.key('m');
+  const said = await waitFor('the sound\'s note', () => page.evaluate('Module.notes.notice'));
+  if (said !== 'Sound off for this run') throw new Error(`?sound=0, then m: the field says "${said}"`);
+  console.log(`?sound=0: no audio context, no sound; m says "${said}"`);
   if (unheard) throw new Skip('all the above checked, but not that the audio runs: Firefox keeps it suspended with no sound device');
 }
 
@@ -458,38 +472,6 @@ async function touch(page, server) {
   await touchOn(page, 'landscape');
 }
 
-// Installed before the page's scripts: navigator.getGamepads answers with
-// the pads the test plugs in, of the standard mapping, each announced as a
-// browser does, by gamepadconnected and gamepaddisconnected. While
-// `jitter(reading)` is set, each reading of the pads runs it first; it
-// answers false when done.
-function gamepadFixture() {
-  window.pads = [];
-  window.jitter = null;
-  window.jitterReads = [];
-  window.padReads = 0;
-  navigator.getGamepads = () => {
-    window.padReads += 1;
-    if (window.jitter) {
-      window.jitterReads.push(performance.now());
-      if (!window.jitter(window.jitterReads.length)) window.jitter = null;
-    }
-    return window.pads;
-  };
-  window.plugPad = () => {
-    const buttons = Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 }));
-    window.pads = [{ id: 'fixture pad', index: 0, connected: true, mapping: 'standard', timestamp: 0, axes: [0, 0, 0, 0], buttons }];
-    window.dispatchEvent(Object.assign(new Event('gamepadconnected'), { gamepad: window.pads[0] }));
-  };
-  window.unplugPad = () => {
-    const [pad] = window.pads;
-    window.pads = [];
-    if (pad) window.dispatchEvent(Object.assign(new Event('gamepaddisconnected'), { gamepad: { ...pad, connected: false } }));
-  };
-  window.setButton = (i, value) => { Object.assign(window.pads[0].buttons[i], { pressed: value > 0.5, value }); };
-  window.setAxis = (i, value) => { window.pads[0].axes[i] = value; };
-}
-
 async function gamepad(page, server) {
   await page.addInitScript(`(${gamepadFixture})()`);
   await openGame(page, server.url, 2);
@@ -582,7 +564,8 @@ async function fullscreen(page, server) {
   await openGame(page, server.url, 2);
   const look = () => page.evaluate(`(() => { const c = Module.canvas; return { full: document.fullscreenElement ? document.fullscreenElement.id : '',
     css: [c.clientWidth, c.clientHeight], buffer: [c.width, c.height], window: [innerWidth, innerHeight], ratio: devicePixelRatio,
-    label: document.getElementById('fullscreen').getAttribute('aria-label') }; })()`);
+    label: document.getElementById('fullscreen').getAttribute('aria-label'),
+    focus: document.activeElement === c ? 'the field' : document.activeElement.id || document.activeElement.tagName }; })()`);
   const click = async () => {
     const at = await page.centreOf('#fullscreen');
     await page.click(at.x, at.y);
@@ -593,18 +576,25 @@ async function fullscreen(page, server) {
     const now = await look();
     return now.full === 'stage' && now.css[1] !== before.css[1] && !bufferMisfit(now.css, now.ratio, now.buffer) ? now : null;
   });
-  if (full.css[0] !== full.window[0] || full.css[1] !== full.window[1] || full.label !== 'Exit fullscreen') {
+  // Clicked, the button leaves the keys to the field, where space fires.
+  if (full.css[0] !== full.window[0] || full.css[1] !== full.window[1] || full.label !== 'Exit fullscreen' || full.focus !== 'the field') {
     throw new Error(`in fullscreen: ${JSON.stringify(full)}`);
   }
   await afterFrames(page, 2);
   await page.screenshotPage(join(out, 'fullscreen.png'));
-  await click();
+  // From the keyboard, Enter on the focused button; it keeps the focus, for
+  // the next Enter.
+  await page.evaluate("document.getElementById('fullscreen').focus()");
+  await page.key('Enter');
   const back = await waitFor('the page back from fullscreen', async () => {
     const now = await look();
     return now.full === '' && now.buffer.join() === before.buffer.join() ? now : null;
   });
-  if (back.css.join() !== before.css.join() || back.label !== 'Fullscreen') throw new Error(`back from fullscreen: ${JSON.stringify(back)}`);
-  console.log(`fullscreen: the canvas ${full.css.join('x')} CSS px, a buffer of ${full.buffer.join('x')} at ratio ${full.ratio}; back to ${back.css.join('x')}`);
+  if (back.css.join() !== before.css.join() || back.label !== 'Fullscreen' || back.focus !== 'fullscreen') {
+    throw new Error(`back from fullscreen: ${JSON.stringify(back)}`);
+  }
+  console.log(`fullscreen: the canvas ${full.css.join('x')} CSS px, a buffer of ${full.buffer.join('x')} at ratio ${full.ratio}, the focus on ${full.focus}; ` +
+    `back to ${back.css.join('x')} by Enter, the focus on ${back.focus}`);
 }
 
 // Left alone, the fleet lands after some 4,600 steps, 77 s at 60 a second.
@@ -627,34 +617,58 @@ async function lostGame(page, server) {
   if (end.shown !== phone) throw new Error(`the line for touch screens is ${end.shown ? 'shown' : 'not shown'}`);
   if (phone && (!/New game/.test(end.line) || !end.inView || end.onField)) throw new Error(`the line for touch screens: ${JSON.stringify(end)}`);
   await page.screenshotPage(join(out, 'lost.png'));
+  // The button stands above where the fleet has landed (Chromium's shots
+  // are of the frame shown; the other engines paint anew).
+  if (phone) {
+    const seen = await covered(page, join(out, 'lost-covered'));
+    if (!seen.boxes.includes('New game') || seen.pixels > 0) {
+      throw new Error(`after the loss the New game button covers ${seen.pixels} pixels of saucers or the cannon: ${JSON.stringify(seen.over)}`);
+    }
+  }
   console.log(`lost game: "${await text()}" and a New game button after ${(await counts(page)).steps} steps; a screen reader hears "${end.news}"` +
-    `${phone ? `; beside the field: "${end.line}"` : ''}`);
+    `${phone ? `; beside the field: "${end.line}", the button over no saucer` : ''}`);
 }
 
-// The page's first two frames, held: the start picture, the same for every
+// The page's first frame, held: the start picture, the same for every
 // fresh load.
 async function startPicture(page, path) {
-  await waitFor('the first two frames', async () => (await page.evaluate('heldFrames()')) > 0 && (await counts(page)).frames >= 2);
+  await waitFor('the first frame', async () => (await page.evaluate('heldFrames()')) > 0 && (await counts(page)).frames >= 1);
   await page.screenshotCanvas(path);
 }
 
 async function newGame(page, server) {
-  await openGame(page, server.url, 2, 2);
+  await openGame(page, server.url, 1, 1);
   await startPicture(page, join(out, 'start.png'));
   await page.allowFrames(null);
   await page.keys('d', 'd', 'space', 'Left');
   await afterFrames(page, 10);
   await page.key('Escape');
   await waitFor('the New game button', () => page.evaluate("getComputedStyle(document.getElementById('new-game')).display !== 'none'"));
-  const button = await page.centreOf('#new-game');
-  await page.loadsAnother(() => page.click(button.x, button.y)).catch(() => {
-    throw new Error(`New game at ${button.x}, ${button.y} did nothing`);
+  // From the keyboard: Enter on the focused button (Firefox's automation
+  // here presses no button with a key: a click with no pointer, as a
+  // screen reader's).
+  await page.loadsAnother(async () => {
+    if (page.engine === 'firefox') {
+      await page.evaluate("document.getElementById('new-game').click()");
+    } else {
+      await page.evaluate("document.getElementById('new-game').focus()");
+      await page.key('Enter');
+    }
+  }).catch(() => {
+    throw new Error('New game, pressed from the keyboard, did nothing');
   });
-  await startPicture(page, join(out, 'fresh.png'));
+  await waitFor('the first frame', async () => (await counts(page)).frames >= 1);
   const fresh = await page.evaluate(`({ text: document.getElementById('hud').textContent,
-    ended: document.body.classList.contains('game-ended'), button: getComputedStyle(document.getElementById('new-game')).display })`);
+    ended: document.body.classList.contains('game-ended'), button: getComputedStyle(document.getElementById('new-game')).display,
+    focus: document.activeElement === Module.canvas ? 'the field' : document.activeElement.tagName })`);
   if (fresh.text !== '0' || fresh.ended || fresh.button !== 'none') throw new Error(`the new game: ${JSON.stringify(fresh)}`);
-  console.log(`new game: a fresh page, score ${fresh.text}`);
+  // The keys go on to the field, as the button had them: Enter or Space
+  // there must not fall to nothing.
+  if (fresh.focus !== 'the field') throw new Error(`after New game the focus is on ${fresh.focus}, not the field`);
+  // The same picture as a fresh load's, without the ring that shows the focus.
+  await page.evaluate('Module.canvas.blur()');
+  await startPicture(page, join(out, 'fresh.png'));
+  console.log(`new game: a fresh page, score ${fresh.text}, the focus on the field`);
 }
 
 // The page's steps against its frames, from frameControl's log of the
@@ -737,6 +751,40 @@ async function thinned(page, server) {
   }
 }
 
+async function waitsForPlayer(page, server) {
+  const field = () => page.centreOf('#canvas');
+  const ways = [
+    ['a key', () => page.key('d')],
+    ['a click on the field', async () => { const at = await field(); await page.click(at.x, at.y); }],
+    // Y, a button of none of the game's controls.
+    ["a pad's button", () => page.evaluate('plugPad(); setButton(3, 1)')],
+  ];
+  if (page.engine === 'chromium') {
+    ways.push(['a tap on the field', async () => {
+      const at = await field();
+      await (await page.touchStart(at.x, at.y)).end();
+    }]);
+  }
+  await page.addInitScript(`(${gamepadFixture})()`);
+  for (const [what, start] of ways) {
+    if (what === 'a tap on the field') await page.setViewport({ width: 844, height: 390, ratio: 2, mobile: true, touch: true });
+    await openGame(page, server.url, 1, null, { start: false });
+    await sleep(2000);
+    const held = await page.evaluate(`({ steps: Module.steps || 0, frames: Module.frames,
+      note: Module.notes && Module.notes.centre, said: document.querySelector('.field-notes[aria-live]').textContent })`);
+    if (held.steps !== 0) throw new Error(`left alone for 2 s after load the game took ${held.steps} steps`);
+    if (held.note !== waitingNote || !held.said.includes(waitingNote)) {
+      throw new Error(`held, the field says "${held.note}" and its live region "${held.said}"`);
+    }
+    await start();
+    await waitFor(`the game to step after ${what}`, async () => (await counts(page)).steps >= 10, 30);
+    const after = await page.evaluate('({ note: Module.notes.centre, said: document.querySelector(".field-notes[aria-live]").textContent })');
+    if (after.note || after.said) throw new Error(`after ${what} the field still says "${after.note}" ("${after.said}")`);
+    if (what === 'a key' && (await keyCount(page, 'd')) !== 1) throw new Error('the first key, d, did not also move the cannon');
+    console.log(`hold: ${held.frames} frames drawn and no step in 2 s, "${held.note}" on the field and in its live region; ${what} started the game`);
+  }
+}
+
 // The canvas fills the page's width: 1280 wide, it is the desktop window's
 // 1280x640. For the keys, a window shorter than the page, so that keys the
 // page let through would scroll it. Firefox and WebKitGTK take their pixel
@@ -749,4 +797,4 @@ const options = (engine) => ({
 });
 await runScenario(site, options,
   { 'first-frame': firstFrame, keys, sound, 'context-loss': contextLoss, 'pixel-ratio': pixelRatio, 'no-webgl': noWebGL,
-    touch, gamepad, fullscreen, 'lost-game': lostGame, 'new-game': newGame, pace, thinned }[mode]);
+    touch, gamepad, fullscreen, 'lost-game': lostGame, 'new-game': newGame, pace, thinned, hold: waitsForPlayer }[mode]);

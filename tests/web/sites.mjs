@@ -9,12 +9,12 @@ import { stampWorker } from './browser.mjs';
 export const worker = 'service_worker.js';
 
 // Every file the server serves but its worker, with its SHA-256 as served,
-// sorted by name.
+// sorted by name; not the .gz and .br beside them, which are the same files.
 export function servedFiles(server, under = '') {
   return readdirSync(join(server.folder, under)).sort().flatMap((name) => {
     const path = join(under, name);
     if (statSync(join(server.folder, path)).isDirectory()) return servedFiles(server, path);
-    if (path === worker) return [];
+    if (path === worker || /\.(gz|br)$/.test(path)) return [];
     return [[path, createHash('sha256').update(server.served(path)).digest('hex')]];
   });
 }

@@ -54,6 +54,22 @@ cannon_moved() { [ "$(cannon_x2)" -ne "$1" ]; }
 # Pixels of a note (yellow) inside a box of the field.
 note_in() { probe count yellow "$@"; }
 
+# note_clear IMAGE WHAT: fails unless the note in IMAGE lies below the
+# fleet's lowest row, far enough for the fleet's first drop of half a unit
+# (a quarter of its rows' spacing), and above the bottom quarter, where the
+# cannon is.
+note_clear() {
+  local fleet_bottom note_top note_bottom height rows
+  read -r _ height < <(probe size "$1")
+  read -r _ _ _ _ fleet_bottom < <(probe box green "$1")
+  read -r _ rows < <(probe clusters green "$1" y)
+  read -r -a rows <<<"$rows"
+  local drop=$(((rows[4] - rows[0]) / 16))
+  read -r _ _ note_top _ note_bottom < <(probe box yellow "$1")
+  [ "$note_top" -gt $((fleet_bottom + drop)) ] && [ "$note_bottom" -lt $((height * 3 / 4)) ] ||
+    fail "$2 at y=$note_top..$note_bottom: not clear of the fleet (down to y=$fleet_bottom, dropping $drop at a time) and above the cannon's quarter"
+}
+
 keys() {
   settings '# a left-handed player' 'left = j' 'right = l' 'fire = k' 'barrel-left = Left, u' 'lefty = q'
   game_start "${sanitizer_env[@]}" SAUCERS_FPS=20 SAUCERS_SOUND=off
@@ -123,6 +139,7 @@ pause() {
   screenshot "$WORK/paused.ppm"
   # shellcheck disable=SC2086
   [ "$(note_in "$WORK/paused.ppm" $centre)" -gt 20 ] || fail "no Paused on the field"
+  note_clear "$WORK/paused.ppm" Paused
   # Keys of the game are held too.
   game_keys d d space
   sleep 0.5
@@ -183,6 +200,7 @@ mute() {
   screenshot "$WORK/muted.ppm"
   [ "$(note_in "$WORK/muted.ppm" $((width / 3)) $((height / 3)) $((width * 2 / 3)) $((height * 2 / 3)))" -gt 20 ] ||
     fail "the sound's state is not on the field"
+  note_clear "$WORK/muted.ppm" "the sound's state"
   sleep 1.5
   screenshot "$WORK/later.ppm"
   [ "$(note_in "$WORK/later.ppm")" -eq 0 ] || fail "the sound's state still on the field 1.7 s later"

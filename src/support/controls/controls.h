@@ -126,6 +126,10 @@ std::string bindingRefusal(const KeyBindings& bindings, Action action, const std
 // there is none): then nothing changes and the refusal is returned.
 std::string rebind(KeyBindings& bindings, Action action, const std::vector<std::string>& keys);
 
+// Each action left with no key gets back those of today's keys for it that
+// no other action has.
+void giveBackFreeDefaults(KeyBindings& bindings);
+
 enum class KeyEffect { none, gameKey, pause, mute };
 
 struct KeyOutcome {

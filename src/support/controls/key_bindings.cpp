@@ -91,6 +91,20 @@ std::string rebind(KeyBindings& bindings, Action action, const std::vector<std::
     return {};
 }
 
+void giveBackFreeDefaults(KeyBindings& bindings) {
+    const KeyBindings defaults = defaultBindings();
+    for (int a = 0; a < actionCount; ++a) {
+        if (!bindings.keys[a].empty()) {
+            continue;
+        }
+        for (const std::string& key : defaults.keys[a]) {
+            if (boundAction(bindings, key) == Action::count) {
+                bindings.keys[a].push_back(key);
+            }
+        }
+    }
+}
+
 KeyOutcome translateKey(const KeyBindings& bindings, const std::string& key) {
     if (key == escapeKey) {
         return {KeyEffect::gameKey, escapeCharacter};

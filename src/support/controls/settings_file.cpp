@@ -147,7 +147,6 @@ std::string readLine(Reading& reading, int number, const std::string& raw) {
 
 void applyKeyLines(Reading& reading) {
     KeyBindings& keys = reading.read.settings.keys;
-    const KeyBindings defaults = keys;
     for (const KeyLine& line : reading.keyLines) {
         keys.keys[static_cast<int>(line.action)].clear();
     }
@@ -159,16 +158,7 @@ void applyKeyLines(Reading& reading) {
             reading.problems.emplace_back(line.number, refusal);
         }
     }
-    for (int a = 0; a < actionCount; ++a) {
-        if (!keys.keys[a].empty()) {
-            continue;
-        }
-        for (const std::string& key : defaults.keys[a]) {
-            if (boundAction(keys, key) == Action::count) {
-                keys.keys[a].push_back(key);
-            }
-        }
-    }
+    giveBackFreeDefaults(keys);
 }
 
 std::string problemLine(const std::string& source, int number, const std::string& what) {

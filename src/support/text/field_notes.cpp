@@ -11,6 +11,9 @@ namespace {
 void* const noteFont = GLUT_BITMAP_TIMES_ROMAN_24;
 constexpr int cornerMargin = 12;
 constexpr int noticeBelowCentre = 40;
+// The middle notes' baseline, as a share of the height from the bottom:
+// between the fleet's lowest row and the cannon at the start of a game.
+constexpr double middleFromBottom = 0.42;
 // Of the window's height, from its foot: below the fleet as a game starts,
 // above the cannon.
 constexpr double settingsNoteRise = 0.3;
@@ -47,8 +50,9 @@ void drawFieldNotes(const FieldNotes& notes) {
     glPushMatrix();
     glLoadIdentity();
     glColor3fv(noteColor);
-    drawLine(notes.centre, (width - lineWidth(notes.centre)) / 2, height / 2);
-    drawLine(notes.notice, (width - lineWidth(notes.notice)) / 2, height / 2 - noticeBelowCentre);
+    const int middle = static_cast<int>(height * middleFromBottom);
+    drawLine(notes.centre, (width - lineWidth(notes.centre)) / 2, middle);
+    drawLine(notes.notice, (width - lineWidth(notes.notice)) / 2, middle - noticeBelowCentre);
     const int lineHeight = glutBitmapHeight(noteFont);
     drawLine(notes.corner, cornerMargin, height - lineHeight - cornerMargin);
     drawLine(notes.settings, (width - lineWidth(notes.settings)) / 2, static_cast<int>(height * settingsNoteRise));

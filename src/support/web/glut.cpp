@@ -45,6 +45,7 @@ struct Window {
     bool contextLost = false;
     bool redisplayPending = true;
     bool frameDrawn = false;
+    int framesDrawn = 0;
     bool ended = false;
     bool wasPaused = false;
     bool heldFrameDue = false;  // paused, a frame to draw all the same
@@ -237,11 +238,12 @@ EMSCRIPTEN_KEEPALIVE int saucersFrame(double timeMs, int stepLimit) {
     }
     repeatHeldControls(timeMs);
     showFieldNotes(timeMs);
-    // Paused, the canvas keeps its last frame and the game takes no step;
-    // a resize or a restored context still draws it again.
+    // Paused, or waiting for the player, the canvas keeps its last frame and
+    // the game takes no step; a resize or a restored context still draws it
+    // again.
     const PlayState& play = playState();
     setStepSpeed(window.stepHold, play.speedPercent);
-    if (play.paused) {
+    if (play.paused || (holdingForPlayer() && window.framesDrawn > 0)) {
         window.wasPaused = true;
         if (!window.heldFrameDue) {
             return 0;
@@ -258,7 +260,10 @@ EMSCRIPTEN_KEEPALIVE int saucersFrame(double timeMs, int stepLimit) {
     window.redisplayPending = false;
     window.frameDrawn = false;
     callbacks.display();
-    if (!window.frameDrawn || !callbacks.idle || stepLimit == 0) {
+    if (window.frameDrawn) {
+        ++window.framesDrawn;
+    }
+    if (!window.frameDrawn || !callbacks.idle || stepLimit == 0 || holdingForPlayer()) {
         return 0;
     }
     const int due = stepsDue(window.stepHold, timeMs);
@@ -288,6 +293,9 @@ EMSCRIPTEN_KEEPALIVE void saucersPointer(int action, int button, int x, int y) {
     window.pointerX = x;
     window.pointerY = y;
     const unsigned bit = button >= 0 && button < 3 ? 1u << button : 0u;
+    if (action == 0) {
+        playerArrived();
+    }
     if (action == 0 && bit && !(window.buttonsDown & bit)) {
         window.buttonsDown |= bit;
         if (callbacks.mouse) {
@@ -319,6 +327,9 @@ EMSCRIPTEN_KEEPALIVE void saucersHoldControl(int control, int down, double nowMs
         return;
     }
     const Control which = static_cast<Control>(control);
+    if (down) {
+        playerArrived();
+    }
     if (!down) {
         releaseControl(heldControls, which);
     } else if (holdControl(heldControls, which, nowMs) && gameTakesKeys(playState())) {

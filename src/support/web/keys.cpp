@@ -1,6 +1,7 @@
 #include "support/web/keys.h"
 
 #include <cstring>
+#include <string>
 
 #include "support/controls/controls.h"
 
@@ -76,8 +77,27 @@ const char* lookUp(const DomName (&names)[n], const char* dom) {
     }
     return nullptr;
 }
+
 constexpr int firstPrintable = 32;
 constexpr int lastPrintable = 126;
+
+// A bound key keeps its default action from the browser: bound, these
+// would take the browser's own from the player.
+const char* const modifierKeys[] = {"Shift_L", "Shift_R", "Control_L", "Control_R", "Alt_L", "Alt_R",
+                                    "Super_L", "Super_R", "ISO_Level3_Shift"};
+const char* const browsersOwnKeys[] = {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8",
+                                       "F9", "F10", "F12", "Menu", "Print"};
+const char* const lockKeys[] = {"Caps_Lock", "Num_Lock", "Scroll_Lock"};
+
+template <std::size_t n>
+bool isOneOf(const std::string& key, const char* const (&names)[n]) {
+    for (const char* name : names) {
+        if (key == name) {
+            return true;
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -116,6 +136,24 @@ const char* xKeyNameFromDom(const char* key, const char* code) {
         return keyNameForCharacter(static_cast<unsigned char>(key[0]));
     }
     return lookUp(domKeys, key);
+}
+
+std::string browserKeyRefusal(const std::string& key, Action action) {
+    std::string why;
+    if (key == "Tab") {
+        why = "Tab moves between the page's buttons";
+    } else if (isOneOf(key, modifierKeys)) {
+        why = key + " goes with other keys in the browser's shortcuts";
+    } else if (isOneOf(key, browsersOwnKeys)) {
+        why = key + " is the browser's own key";
+    } else {
+        return {};
+    }
+    return why + ", so it cannot be " + actionName(action);
+}
+
+bool startsPlay(const std::string& key) {
+    return key != "F11" && browserKeyRefusal(key, Action::fire).empty() && !isOneOf(key, lockKeys);
 }
 
 bool scrollsThePage(GlutKey key) {

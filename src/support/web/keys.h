@@ -2,6 +2,8 @@
 // tests check it too.
 #pragma once
 
+#include <string>
+
 #include "support/controls/controls.h"
 
 namespace support {
@@ -22,5 +24,15 @@ const char* xKeyNameFromDom(const char* key, const char* code);
 // Keys whose default action in a browser scrolls the page, which the page
 // stops while the game has them.
 bool scrollsThePage(GlutKey key);
+
+// Why the page cannot give `key` (an X name) to `action`: Tab, which moves
+// between the page's controls, and the keys the browser keeps for itself
+// (the function keys, its shortcuts' modifiers, the menu and print keys);
+// empty when it can. Escape and F11 are refused everywhere (controls.h).
+std::string browserKeyRefusal(const std::string& key, Action action);
+
+// A key that starts a game held for the player: not Tab, which moves on
+// through the page, nor a key the browser keeps or a lock.
+bool startsPlay(const std::string& key);
 
 }  // namespace support

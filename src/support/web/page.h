@@ -40,12 +40,17 @@ void saucersShowNoWebGL();
 
 // The Controls panel, the Pause and Sound buttons.
 void saucersStartPlayerControls();
-// The player's settings as the browser keeps them (settings-file lines),
-// in memory from malloc, or null: none kept, or storage refused (private
-// mode, a blocked frame), which the Controls panel then says.
-char* saucersStoredSettings();
+// The player's settings as the browser keeps them (settings-file lines,
+// `*length` bytes of UTF-8, NULs and all), in memory from malloc, or null:
+// none kept, or storage refused (private mode, a blocked frame), which the
+// Controls panel then says. Text past the settings file's 64 KiB is no
+// player's: it is reset, and the page says so.
+char* saucersStoredSettings(int* length);
 // Keeps them for the next visit; refused, the panel says nothing is kept.
 void saucersStoreSettings(const char* text);
+// Says under the field that a kept value was left out (`kind` 0) or that
+// an address's value was not understood (1), in `text`.
+void saucersNoteSetting(int kind, const char* text);
 // The notes over the field (any may be empty), and whether the game is
 // paused and muted, for the page's buttons.
 void saucersShowNotes(const char* centre, const char* notice, const char* corner, int paused, int muted);

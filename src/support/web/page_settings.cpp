@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/platform.h"
+#include "support/web/kept_settings.h"
 #include "support/web/keys.h"
 #include "support/web/page.h"
 
@@ -13,34 +14,76 @@ namespace support::web {
 
 namespace {
 
-constexpr const char* storageName = "the browser's storage";
+constexpr const char* waitingNote = "Press a key or tap to play";
 
+// What is kept for the next visit, and what this visit plays with: an
+// address's ?speed= and ?sound= are for the visit alone.
 PlayerSettings settings;
 PlayState state;
+// Until the player's first key, tap, click or pad button the game holds at
+// its first frame.
+bool waitingForPlayer = true;
 bool panelOpen = false;
 bool pausedBeforePanel = false;
 FieldNotes shownNotes;
 bool notesShown = false;
 
-// The speed kept is the panel's choice: an address's ?speed= is for the
-// visit alone.
-void remember() {
-    settings.sound = state.muted ? Switch::off : Switch::on;
-    saucersStoreSettings(settingsText(settings).c_str());
+// What another tab kept since is the starting point of every change here.
+void takeUpKept() {
+    const KeptSettings kept = readKeptSettings();
+    if (kept.found) {
+        settings = kept.read.settings;
+    }
 }
 
 void muteOrUnmute() {
     toggleMute(state, emscripten_get_now());
+    // ?sound=off opens no audio: the field says so, and nothing is kept.
+    if (state.soundOff) {
+        return;
+    }
     tellMuteHandler(state.muted);
-    remember();
+    takeUpKept();
+    settings.sound = state.muted ? Switch::off : Switch::on;
+    keepSettings(settings);
+}
+
+// The page says what the address asked for and could not be.
+void noteAddressSetting(const char* variable, const char* parameter, const char* understood, const char* fallback) {
+    const char* value = std::getenv(variable);
+    std::string note = "?";
+    note += parameter;
+    note += "=" + shownSettingValue(trimmedSetting(value)) + " is not understood (" + understood + "); " + fallback;
+    saucersNoteSetting(1, note.c_str());
+}
+
+void noteAddressSettings() {
+    bool malformed = false;
+    speedFrom(std::getenv("SAUCERS_SPEED"), &malformed);
+    if (malformed) {
+        const std::string fallback = "the game runs at " + std::to_string(state.speedPercent) + " %";
+        noteAddressSetting("SAUCERS_SPEED", "speed", "100, 75 or 50", fallback.c_str());
+    }
+    if (switchFrom(std::getenv("SAUCERS_SOUND")) == Switch::malformed) {
+        noteAddressSetting("SAUCERS_SOUND", "sound", "on or off", state.muted ? "the sound is off" : "the sound is on");
+    }
+    if (switchFrom(std::getenv("SAUCERS_MULTISAMPLE")) == Switch::malformed) {
+        noteAddressSetting("SAUCERS_MULTISAMPLE", "multisample", "on or off", "the page chooses");
+    }
 }
 
 }  // namespace
 
 void loadPlayerControls() {
-    settings = readPlayerSettings().settings;
+    const KeptSettings kept = readKeptSettings();
+    for (const std::string& problem : kept.read.problems) {
+        saucersNoteSetting(0, shownProblem(problem).c_str());
+    }
+    settings = kept.read.settings;
     state.speedPercent = startingSpeed(std::getenv("SAUCERS_SPEED"), settings.speedPercent);
     state.muted = startsMuted(std::getenv("SAUCERS_SOUND"), settings.sound);
+    state.soundOff = switchFrom(std::getenv("SAUCERS_SOUND")) == Switch::off;
+    noteAddressSettings();
     if (state.muted) {
         tellMuteHandler(true);
     }
@@ -49,28 +92,21 @@ void loadPlayerControls() {
 
 const PlayState& playState() { return state; }
 
-}  // namespace support::web
+bool holdingForPlayer() { return waitingForPlayer; }
 
-namespace support {
-
-SettingsRead readPlayerSettings() {
-    char* kept = saucersStoredSettings();
-    if (!kept) {
-        return {};
-    }
-    SettingsRead read = settingsFromText(kept, web::storageName);
-    std::free(kept);
-    return read;
-}
-
-}  // namespace support
-
-namespace support::web {
+void playerArrived() { waitingForPlayer = false; }
 
 GlutKey gameKeyFor(const char* name) {
+    const bool waited = waitingForPlayer;
+    if (name && startsPlay(name)) {
+        playerArrived();
+    }
     const KeyOutcome outcome = translateKey(settings.keys, name ? name : "");
     if (outcome.effect == KeyEffect::pause) {
-        togglePause(state);
+        // A pause key that starts the game does no more.
+        if (!waited) {
+            togglePause(state);
+        }
     } else if (outcome.effect == KeyEffect::mute) {
         muteOrUnmute();
     } else if (outcome.effect == KeyEffect::gameKey && (gameTakesKeys(state) || outcome.key.code == 27)) {
@@ -86,7 +122,10 @@ bool isBoundKey(const char* name) {
 bool controlsPanelOpen() { return panelOpen; }
 
 void showFieldNotes(double nowMs) {
-    const FieldNotes notes = fieldNotes(state, nowMs);
+    FieldNotes notes = fieldNotes(state, nowMs);
+    if (waitingForPlayer && notes.centre.empty()) {
+        notes.centre = waitingNote;
+    }
     if (notesShown && notes.centre == shownNotes.centre && notes.notice == shownNotes.notice &&
         notes.corner == shownNotes.corner) {
         return;
@@ -128,36 +167,52 @@ EMSCRIPTEN_KEEPALIVE const char* saucersBindKey(int action, const char* name) {
         refusal = "That key cannot be bound";
         return refusal.c_str();
     }
-    refusal = rebind(settings.keys, static_cast<Action>(action), {name});
+    takeUpKept();
+    refusal = browserKeyRefusal(name, static_cast<Action>(action));
     if (refusal.empty()) {
-        remember();
+        refusal = rebind(settings.keys, static_cast<Action>(action), {name});
+    }
+    if (refusal.empty()) {
+        keepSettings(settings);
     }
     return refusal.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void saucersResetKeys() {
+    takeUpKept();
     settings.keys = defaultBindings();
-    remember();
+    keepSettings(settings);
 }
 
 EMSCRIPTEN_KEEPALIVE int saucersSpeed() { return state.speedPercent; }
 
 EMSCRIPTEN_KEEPALIVE void saucersSetSpeed(int percent) {
     if (percent == fullSpeed || percent == 75 || percent == 50) {
+        takeUpKept();
         state.speedPercent = percent;
         settings.speedPercent = percent;
-        remember();
+        keepSettings(settings);
     }
 }
 
-// The page's Pause and Sound buttons, and a pad's Start.
+// Another tab kept new settings: its keys apply here from now on, and a
+// change here starts from them.
+EMSCRIPTEN_KEEPALIVE void saucersKeptSettingsChanged() { takeUpKept(); }
+
+// The page's Pause and Sound buttons, and a pad's Start. While the panel
+// is open the game stays held, whatever is pressed.
 EMSCRIPTEN_KEEPALIVE void saucersDoAction(int action) {
-    if (action == static_cast<int>(Action::pause)) {
+    const bool waited = waitingForPlayer;
+    playerArrived();
+    if (action == static_cast<int>(Action::pause) && !waited && !panelOpen) {
         togglePause(state);
     } else if (action == static_cast<int>(Action::mute)) {
         muteOrUnmute();
     }
 }
+
+// A pad's button that is none of the game's, the first time.
+EMSCRIPTEN_KEEPALIVE void saucersPlayerArrived() { playerArrived(); }
 
 // The game holds while the panel is open, and goes on as it was after.
 EMSCRIPTEN_KEEPALIVE void saucersPanelOpen(int open) {

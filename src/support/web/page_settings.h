@@ -14,8 +14,14 @@ void loadPlayerControls();
 
 const PlayState& playState();
 
+// Until the player's first key, tap, click or pad button the game holds at
+// its first frame, saying so; the desktop starts at once.
+bool holdingForPlayer();
+void playerArrived();
+
 // A key pressed, by its X name: what the game receives (none for pause,
-// mute and unbound keys, which act here or not at all).
+// mute and unbound keys, which act here or not at all). The first key that
+// starts play (keys.h) starts the game, and does what it does but pause.
 GlutKey gameKeyFor(const char* name);
 
 // The key is one the player bound to something, or Escape.

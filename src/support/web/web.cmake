@@ -13,6 +13,7 @@ target_sources(saucers_support PRIVATE
   support/web/fixed_function.cpp
   support/web/glut.cpp
   support/web/keys.cpp
+  support/web/kept_settings.cpp
   support/web/matrix.cpp
   support/web/pad_reading.cpp
   support/web/page_settings.cpp

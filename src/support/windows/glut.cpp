@@ -88,9 +88,12 @@ void pressKey(GlutKey key) {
     }
 }
 
-// F11 is the support layer's own: the game never sees it. Pause has no
-// GLUT code, only its name.
-bool keyDown(WPARAM virtualKey) {
+// Set in a key message's lParam when the key was already down: a repeat.
+constexpr LPARAM keyWasDown = LPARAM{1} << 30;
+
+// F11 is the support layer's own: the game never sees it, and held it is
+// one press. Pause has no GLUT code, only its name.
+bool keyDown(WPARAM virtualKey, LPARAM flags) {
     if (virtualKey == VK_PAUSE) {
         pressNamedKey("Pause");
         return true;
@@ -100,7 +103,9 @@ bool keyDown(WPARAM virtualKey) {
         return false;
     }
     if (key.kind == KeyKind::special && key.code == GLUT_KEY_F11) {
-        toggleFullscreen();
+        if (!(flags & keyWasDown)) {
+            toggleFullscreen();
+        }
     } else {
         pressKey(key);
     }
@@ -163,11 +168,11 @@ LRESULT CALLBACK windowProcedure(HWND handle, UINT message, WPARAM wParam, LPARA
             pressKey(characterKey(static_cast<unsigned>(wParam)));
             return 0;
         case WM_KEYDOWN:
-            keyDown(wParam);
+            keyDown(wParam, lParam);
             return 0;
         // F10 comes as a system key; Alt with a key stays Windows' (Alt+F4).
         case WM_SYSKEYDOWN:
-            if (wParam == VK_F10 && keyDown(wParam)) {
+            if (wParam == VK_F10 && keyDown(wParam, lParam)) {
                 return 0;
             }
             break;

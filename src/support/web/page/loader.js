@@ -66,7 +66,19 @@ var Module = {};
     return;
   }
 
+  // In a frame sandboxed without allow-same-origin the page is a site of
+  // its own: its own files are then another site's, which it may read only
+  // where their server says so.
+  var sandboxed = window.origin === 'null';
+
   function notArrived(name, why) {
+    if (sandboxed && why === 'no answer') {
+      fail('Its file ' + name + ' could not be read: the page is in a frame that makes it a site of its own (sandboxed ' +
+           'without allow-same-origin), and the server does not let other sites read the game\u2019s files. The site ' +
+           'showing the frame can add allow-same-origin to its sandbox, or the server can send the files with ',
+           'Access-Control-Allow-Origin: *', '.');
+      return;
+    }
     fail('Its file ' + name + ' did not arrive (' + why + '); the network or the site may be down.');
   }
 
@@ -165,8 +177,15 @@ var Module = {};
   }
   // The worker has a page's files at hand: the script runs from its own
   // address, where the browser keeps its compiled code. From the network it
-  // runs from the bytes counted on their way.
-  if (navigator.serviceWorker && navigator.serviceWorker.controller) {
+  // runs from the bytes counted on their way. A sandboxed frame is refused
+  // the worker with an exception.
+  var fromWorker = false;
+  try {
+    fromWorker = !!(navigator.serviceWorker && navigator.serviceWorker.controller);
+  } catch (e) {
+    fromWorker = false;
+  }
+  if (fromWorker) {
     run(script);
   } else {
     fetchCounted(script).then(function (response) { return response.blob(); }).then(function (code) {

@@ -8,7 +8,15 @@
     if (registration.waiting) registration.waiting.postMessage('take-over');
   }
   function register() {
-    navigator.serviceWorker.register('service_worker.js').then(function (registration) {
+    var workers;
+    try {
+      workers = navigator.serviceWorker;
+    } catch (e) {
+      // A frame sandboxed without allow-same-origin: online only.
+      return;
+    }
+    if (!workers) return;
+    workers.register('service_worker.js').then(function (registration) {
       function watch() {
         var worker = registration.installing;
         if (worker) worker.addEventListener('statechange', function () { offer(registration); });

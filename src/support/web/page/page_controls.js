@@ -3,7 +3,7 @@
 // reach the game as the keys that do the same (held_controls.h), pressed
 // when a holder takes them and repeated while held.
 mergeInto(LibraryManager.library, {
-  $saucersControls__deps: ['saucersHoldControl', 'saucersPadControls', 'saucersDoAction'],
+  $saucersControls__deps: ['saucersHoldControl', 'saucersPadControls', 'saucersDoAction', 'saucersPlayerArrived'],
   $saucersControls: {
     controlCount: 5,
     padHeld: [false, false, false, false, false],
@@ -116,6 +116,7 @@ mergeInto(LibraryManager.library, {
         tilts[pad.index] = controls >> held.length;
         for (var c = 0; c < held.length; ++c) held[c] = held[c] || (controls & 1 << c) !== 0;
         start = start || (!!pad.buttons[9] && pad.buttons[9].pressed);
+        if (pad.buttons.some(function (b) { return b.pressed; })) _saucersPlayerArrived();
       }
       saucersControls.padsConnected = connected;
       saucersControls.padTilts = tilts;
@@ -145,8 +146,10 @@ mergeInto(LibraryManager.library, {
         return;
       }
       var current = function () { return standard ? document.fullscreenElement : document.webkitFullscreenElement; };
-      button.addEventListener('click', function () {
-        button.blur();
+      // A click leaves the keys to the game, as the field has them; Enter
+      // or Space on the focused button leaves it there, to press again.
+      button.addEventListener('click', function (event) {
+        if (event.detail > 0) Module.canvas.focus({ preventScroll: true });
         if (standard) {
           if (current()) document.exitFullscreen().catch(function () {});
           else stage.requestFullscreen({ navigationUI: 'hide' }).catch(function () {});
@@ -195,10 +198,34 @@ mergeInto(LibraryManager.library, {
       });
     },
 
+    // A new game is the page loaded again; asked for from the keyboard,
+    // its field takes the keys as the button had them, so that the next
+    // key goes on from there.
+    newGameMark: 'saucers.new-game',
     startNewGame: function () {
+      var mark = saucersControls.newGameMark;
       ['new-game', 'ended-new-game'].forEach(function (id) {
-        document.getElementById(id).addEventListener('click', function () { location.reload(); });
+        document.getElementById(id).addEventListener('click', function (event) {
+          // A pointer's click gives the keys to no button: nothing to keep.
+          if (event.detail > 0) {
+            location.reload();
+            return;
+          }
+          try {
+            sessionStorage.setItem(mark, '1');
+          } catch (e) {
+            // A frame that may not store: the new page starts as any does.
+          }
+          location.reload();
+        });
       });
+      try {
+        if (sessionStorage.getItem(mark) === null) return;
+        sessionStorage.removeItem(mark);
+      } catch (e) {
+        return;
+      }
+      Module.canvas.focus({ preventScroll: true });
     },
   },
 

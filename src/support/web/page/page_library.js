@@ -57,9 +57,14 @@ mergeInto(LibraryManager.library, {
   },
 
   saucersProbeIsSoftware__deps: ['$saucersPage'],
+  // The probe's context is let go at once: browsers keep only a few live.
   saucersProbeIsSoftware: function () {
     var gl = document.createElement('canvas').getContext('webgl', { failIfMajorPerformanceCaveat: true });
-    return !gl || saucersPage.isSoftware(saucersPage.rendererOf(gl)) ? 1 : 0;
+    if (!gl) return 1;
+    var software = saucersPage.isSoftware(saucersPage.rendererOf(gl));
+    var loser = gl.getExtension('WEBGL_lose_context');
+    if (loser) loser.loseContext();
+    return software ? 1 : 0;
   },
 
   saucersContextIsSoftware__deps: ['$saucersPage'],
