@@ -1,7 +1,8 @@
 // The game's picture, read back from the real renderer, for comparing two
-// builds pixel by pixel: the first frame, and the frame with every saucer's
-// and the cannon's shot in flight (as the frame-rate harness draws it).
-//   saucers_frame_picture START.ppm SHOTS.ppm
+// builds pixel by pixel: the first frame, the frame with every saucer's and
+// the cannon's shot in flight and in view (as the frame-rate harness draws
+// it), and the frame 3 s of steps after that volley, its shots gone from view.
+//   saucers_frame_picture START.ppm SHOTS.ppm LATER.ppm
 //   saucers_frame_picture --compare A.ppm B.ppm [DIFFERENCES.ppm]
 // The comparison prints "differ N lit L max M": N pixels differ in some
 // channel, by M at most, and L are lit (not black) in A. DIFFERENCES.ppm shows A darkened with every
@@ -19,10 +20,15 @@
 
 #include "game/game.h"
 #include "support/support.h"
+// Built against earlier trees too, which declared the allocator apart.
+#if __has_include("support/allocator.h")
+#include "support/allocator.h"
+#endif
 
 namespace {
 
 constexpr int settleSteps = 10;  // as the frame-rate harness: shots spread out, none has hit
+constexpr int laterSteps = 180;  // 3 s at 60 steps a second
 constexpr unsigned char fireKey = ' ';
 
 struct Picture {
@@ -100,8 +106,9 @@ int main(int argc, char** argv) {
     if (argc >= 4 && std::strcmp(argv[1], "--compare") == 0) {
         return compare(argv[2], argv[3], argc > 4 ? argv[4] : nullptr);
     }
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s START.ppm SHOTS.ppm | --compare A.ppm B.ppm [DIFFERENCES.ppm]\n", argv[0]);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s START.ppm SHOTS.ppm LATER.ppm | --compare A.ppm B.ppm [DIFFERENCES.ppm]\n",
+                     argv[0]);
         return 2;
     }
     support::keepFreedMemoryForReuse();
@@ -122,5 +129,10 @@ int main(int argc, char** argv) {
     }
     const Picture shots = frame();
     glutSwapBuffers();
-    return write(argv[1], start) && write(argv[2], shots) ? 0 : 1;
+    for (int i = settleSteps; i < laterSteps; ++i) {
+        idle();
+    }
+    const Picture later = frame();
+    glutSwapBuffers();
+    return write(argv[1], start) && write(argv[2], shots) && write(argv[3], later) ? 0 : 1;
 }

@@ -33,7 +33,7 @@ void glutSolidCylinder(double length, double radius, int slices, int stacks) {
         drawFreeglutCylinder(length, radius, slices, stacks);
         return;
     }
-    drawMesh(cylinderMesh(length, radius, slices, stacks));
+    drawSolid(cylinderMesh(length, radius, slices, stacks));
 }
 
 void glutSolidSphere(double radius, int slices, int stacks) {
@@ -41,7 +41,7 @@ void glutSolidSphere(double radius, int slices, int stacks) {
         ::glutSolidSphere(radius, slices, stacks);
         return;
     }
-    drawMesh(sphereMesh(radius, slices, stacks));
+    drawSolid(sphereMesh(radius, slices, stacks));
 }
 
 void glutSolidCube(double size) {
@@ -49,7 +49,7 @@ void glutSolidCube(double size) {
         ::glutSolidCube(size);
         return;
     }
-    drawMesh(cubeMesh(size));
+    drawSolid(cubeMesh(size));
 }
 
 }  // namespace support

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Start-up alone: launch to first swap of each program given, ROUNDS times,
 # the programs taken in turn within each round so that drifts in load fall
-# on all of them; one private Xvfb, the swap shim of `scripts/bench`.
+# on all of them; one private Xvfb, the swap shim of the bench build.
 # Usage: bench/start_times.sh ROUNDS 'PROGRAM [ARGS]' ... (build-bench first:
 # scripts/bench, or cmake with -DSAUCERS_BUILD_BENCH=ON; SAUCERS_BENCH_BUILD
 # names another build). Prints each program's median, min and max in ms.
@@ -14,16 +14,14 @@ shift
 [ -f "$shim" ] || { echo "start_times: no $shim; build the benchmarks first" >&2; exit 1; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/saucers-start.XXXXXX")
-xvfb_pid=
+# shellcheck source=scripts/lib/display.sh
+. "$root/scripts/lib/display.sh"
 cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  display_stop
   rm -rf "$work"
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n1 "$work/display")"
+display_start "$work"
 
 for _ in $(seq "$rounds"); do
   k=0

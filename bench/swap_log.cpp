@@ -1,7 +1,9 @@
 // Preloaded into the real program: after every glXSwapBuffers it appends
 // "monotonic_ns realtime_ns" to the file named by SAUCERS_SWAP_LOG, after a
 // first line "# loaded ..." written once the libraries are loaded. Each line
-// is one write(2), so a program ended by a signal loses nothing.
+// is one write(2), so a program ended by a signal loses nothing. With
+// SAUCERS_SWAP_EXIT set the program ends at its first swap, for profiling
+// the start alone.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -23,6 +25,7 @@ long long nanoseconds(clockid_t clock) {
 }
 
 int logFile = -1;
+bool exitAtSwap = false;
 
 void writeLine(const char* prefix) {
     char line[80];
@@ -41,6 +44,7 @@ __attribute__((constructor)) void openLog() {
     if (logFile >= 0) {
         writeLine("# loaded ");
     }
+    exitAtSwap = std::getenv("SAUCERS_SWAP_EXIT") != nullptr;
 }
 
 }  // namespace
@@ -50,5 +54,8 @@ extern "C" void glXSwapBuffers(Display* display, GLXDrawable drawable) {
     realSwap(display, drawable);
     if (logFile >= 0) {
         writeLine("");
+    }
+    if (exitAtSwap) {
+        _exit(0);
     }
 }

@@ -4,10 +4,11 @@
 
 int main(int argc, char** argv) {
     support::keepFreedMemoryForReuse();
-    // Before the sound's thread, which reads the environment this may set.
+    // Before any thread: the renderer's threads and the sound's read the
+    // environment this may set.
     support::prepareRenderer();
     if (support::soundWanted()) {
-        sound::start();
+        support::afterFirstFrame(sound::start);
     }
     support::whenMuteChanges(sound::setMuted);
     return runGame(&argc, argv);

@@ -12,7 +12,7 @@
 
 namespace support {
 
-// From support.h: init, prepareRenderer and textPrintf.
+// From support.h: init, prepareRenderer, afterFirstFrame and textPrintf.
 
 // Draws the mesh, or the part of it, with the current material and
 // matrices: from client arrays on Linux and Windows, leaving them as found;

@@ -23,6 +23,13 @@ bool soundWanted();
 // page's button), and at init when the player's settings start it muted.
 void whenMuteChanges(void (*handler)(bool muted));
 
+// Runs `start` where the first frame no longer waits for it: what that frame
+// does not need (the sound's device) then starts after it, so that the game
+// shows sooner. On Linux and Windows once the first frame has been shown, in
+// the order given; on the page at once, where nothing it starts is in the
+// way (the sound's device opens at the first gesture).
+void afterFirstFrame(void (*start)());
+
 // --- What the game calls.
 
 // View angles in degrees, turned by dragging with the left mouse button and

@@ -126,15 +126,17 @@ TEST_F(HiddenPart, DrawsTheWholeSolidWhereTheOuterMayNotHideIt) {
         std::string what;
         void (*between)();      // after the body, before the dome
         M4 (*place)(int ship);  // where each saucer stands
+        M4 projection = Platform{}.projection;
     };
     const auto row = [](int ship) { return translated(scene(0.0f), -13.5f + 3.0f * ship, 10.0f, 0.0f); };
     const Case cases[] = {
         {"a frame ended between", [] { support::forgetDrawnSolid(); }, row},
         {"the depth test off for the dome", [] { platform.hides = false; }, row},
-        {"the projection changed", [] { platform.projection = frustum(-2, 2, -1, 1, 5, 100); }, row},
+        {"the projection changed", [] { platform.projection = frustum(-6, 6, -5, 5, 5, 100); }, row},
         {"the body reaching past the near plane", [] {},
          [](int ship) { return translated(identity(), 0.1f * ship, 0.0f, -5.5f); }},
-        {"the eye inside the body", [] {}, [](int ship) { return translated(identity(), 0.01f * ship, 0.0f, 0.0f); }},
+        {"the eye inside the body", [] {}, [](int ship) { return translated(identity(), 0.01f * ship, 0.0f, 0.0f); },
+         frustum(-0.1f, 0.1f, -0.1f, 0.1f, 0.1f, 100)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -143,14 +145,15 @@ TEST_F(HiddenPart, DrawsTheWholeSolidWhereTheOuterMayNotHideIt) {
             startFrame();
             for (int ship = 0; ship < 5; ++ship) {
                 const M4 at = c.place(ship);
+                platform.projection = c.projection;
                 platform.modelview = scaled(at, 1.0f, 0.25f, 1.0f);
                 platform.hides = true;
                 support::drawSolid(body());
                 c.between();
                 platform.modelview = scaled(translated(at, 0.0f, 0.25f, 0.0f), 1.0f, 0.75f, 1.0f);
                 support::drawSolid(dome());
-                platform.projection = Platform{}.projection;
             }
+            ASSERT_EQ(platform.draws.size(), 10u);
             for (const Drawn& drawn : platform.draws) {
                 EXPECT_EQ(drawn.triangles, sphereTriangles);
             }

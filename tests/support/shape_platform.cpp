@@ -22,7 +22,7 @@ bool currentDrawPlace(DrawPlace& place) {
     std::memcpy(place.projection, platform.projection.m, sizeof place.projection);
     place.hides = platform.hides;
     place.cullsBack = platform.cullsBack;
-    return true;
+    return platform.placeKnown;
 }
 
 }  // namespace support

@@ -88,12 +88,14 @@ struct Drawn {
 };
 
 // Back faces are not culled unless a test says so: then every triangle
-// of a mesh is drawn, as the hidden-part tests count them.
+// of a mesh is drawn, as the hidden-part tests count them. The view holds
+// the game's field at 30 away.
 struct Platform {
     M4 modelview = identity();
-    M4 projection = frustum(-1, 1, -1, 1, 5, 100);
+    M4 projection = frustum(-5, 5, -5, 5, 5, 100);
     bool hides = true;
     bool cullsBack = false;
+    bool placeKnown = true;
     std::vector<Drawn> draws;
 };
 

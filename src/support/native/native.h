@@ -98,4 +98,7 @@ double millisecondsNow();
 // wait until the frame is due.
 void finishFrame();
 
+// After each swap: the first one starts what waited for it (afterFirstFrame).
+void frameShown();
+
 }  // namespace support

@@ -72,8 +72,23 @@ struct DrawPlace {
     bool hides;
     bool cullsBack;
 };
+// A mesh's box (which always holds its origin) and its reach from the
+// origin, worked out once per mesh id.
+struct MeshExtent {
+    std::uint32_t id = 0;
+    float reach = 0.0f;
+    float low[3] = {0.0f, 0.0f, 0.0f};
+    float high[3] = {0.0f, 0.0f, 0.0f};
+};
+const MeshExtent& extentOf(const Mesh& mesh);
+
+// The mesh's box lies wholly outside the volume that `place` clips to:
+// nothing of it could reach the screen.
+bool outsideView(const Mesh& mesh, const DrawPlace& place);
+
 // Draws one of the shape cache's closed solids with the current material.
-// Where it lies partly inside the solid drawn just before it, in the same
+// Nothing is drawn where it lies wholly outside the view. Where it lies
+// partly inside the solid drawn just before it, in the same
 // frame and at the same place relative to it as before (a dome on its
 // saucer), what lies wholly inside is left out: no view from outside can see
 // it. Of the rest, only the triangles that can face the eye are drawn. Each

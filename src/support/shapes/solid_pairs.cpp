@@ -52,38 +52,6 @@ struct Pairs {
 
 Pairs pairs;
 
-// A mesh's reach from its origin and its box, worked out once per shape.
-struct Extent {
-    std::uint32_t id = 0;
-    float reach = 0.0f;
-    float low[3] = {0.0f, 0.0f, 0.0f};
-    float high[3] = {0.0f, 0.0f, 0.0f};
-};
-
-const Extent& extentOf(const Mesh& mesh) {
-    static Extent extents[pairingCount];
-    static int next = 0;
-    for (const Extent& extent : extents) {
-        if (extent.id == mesh.id) {
-            return extent;
-        }
-    }
-    Extent& extent = extents[next];
-    next = (next + 1) % pairingCount;
-    extent = Extent{mesh.id};
-    float largest = 0.0f;
-    for (std::size_t i = 0; i + 2 < mesh.positions.size(); i += 3) {
-        const float* p = &mesh.positions[i];
-        largest = std::fmax(largest, p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
-        for (int axis = 0; axis < 3; ++axis) {
-            extent.low[axis] = std::fmin(extent.low[axis], p[axis]);
-            extent.high[axis] = std::fmax(extent.high[axis], p[axis]);
-        }
-    }
-    extent.reach = std::sqrt(largest);
-    return extent;
-}
-
 bool isAffine(const float m[16]) { return m[3] == 0.0f && m[7] == 0.0f && m[11] == 0.0f && m[15] == 1.0f; }
 
 // inverse(a) * b for affine a and b; false where a has no inverse.
@@ -150,7 +118,7 @@ bool apart(const Affine& innerToOuter, float innerReach, float outerReach) {
 // Every corner of the outer solid's box in front of the near plane: the eye
 // is then outside it, and each pixel's ray meets its near side before
 // anything inside it.
-bool wholeBeforeNearPlane(const Drawn& outer, const Extent& extent) {
+bool wholeBeforeNearPlane(const Drawn& outer, const MeshExtent& extent) {
     const float* low = extent.low;
     const float* high = extent.high;
     const float* mv = outer.place.modelview;
@@ -193,7 +161,7 @@ Pair* findPair(const Mesh& inner, const Mesh& outer, const Affine& innerToOuter,
 // passing through another (a shot leaving its saucer) costs nothing.
 const Mesh& meshToDraw(const Mesh& inner, const Drawn& outer, const Affine& innerToOuter) {
     const float innerReach = extentOf(inner).reach;
-    const Extent& outerExtent = extentOf(*outer.mesh);
+    const MeshExtent& outerExtent = extentOf(*outer.mesh);
     const float outerReach = outerExtent.reach;
     if (apart(innerToOuter, innerReach, outerReach)) {
         return inner;
@@ -234,7 +202,8 @@ const Mesh& meshToDraw(const Mesh& inner, const Drawn& outer, const Affine& inne
 
 void drawSolid(const Mesh& mesh) {
     Drawn now{&mesh, mesh.id, {}};
-    const bool placed = currentDrawPlace(now.place) && isAffine(now.place.modelview);
+    const bool known = currentDrawPlace(now.place);
+    const bool placed = known && isAffine(now.place.modelview);
     const Drawn& last = pairs.last;
     const Mesh* toDraw = &mesh;
     Affine innerToOuter;
@@ -244,7 +213,10 @@ void drawSolid(const Mesh& mesh) {
         relative(last.place.modelview, now.place.modelview, innerToOuter)) {
         toDraw = &meshToDraw(mesh, last, innerToOuter);
     }
-    drawMesh(*toDraw, placed ? facingPart(*toDraw, now.place) : wholeMesh);
+    if (!known || !outsideView(*toDraw, now.place)) {
+        drawMesh(*toDraw, placed ? facingPart(*toDraw, now.place) : wholeMesh);
+    }
+    // Left out or not, what it would hide lies inside it.
     pairs.last = placed ? now : Drawn{};
 }
 

@@ -145,6 +145,8 @@ void pressGameKey(GlutKey key) {
 // Paused, the canvas keeps its last frame unless one is asked for.
 void redrawHeldFrame() { web::window.heldFrameDue = true; }
 
+void afterFirstFrame(void (*start)()) { start(); }
+
 }  // namespace support
 
 using namespace support;

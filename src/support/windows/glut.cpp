@@ -344,6 +344,7 @@ void glutSwapBuffers() {
     finishFrame();
     SwapBuffers(window.dc);
     forgetDrawnSolid();
+    frameShown();
 }
 
 int glutGet(GLenum what) {

@@ -121,5 +121,6 @@ extern "C" void __wrap_glutSwapBuffers() {
     support::finishFrame();
     __real_glutSwapBuffers();
     support::forgetDrawnSolid();
+    support::frameShown();
     drawn = true;
 }

@@ -1,7 +1,5 @@
 #include "support/x11/gamepads.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -13,6 +11,7 @@
 #include "support/native/native.h"
 #include "support/platform.h"
 #include "support/x11/keyboard_focus.h"
+#include "support/x11/sdl_library.h"
 
 namespace support {
 
@@ -31,17 +30,18 @@ struct Gamepads {
 Gamepads pads;
 // Set by the starting thread once SDL's start has returned.
 std::atomic<bool> started{false};
+const SdlCalls* sdl = nullptr;
 
 double nowMs() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 float axis(SDL_GameController* pad, SDL_GameControllerAxis which) {
-    return std::max(-1.0f, SDL_GameControllerGetAxis(pad, which) / axisFull);
+    return std::max(-1.0f, sdl->gameControllerGetAxis(pad, which) / axisFull);
 }
 
 bool button(SDL_GameController* pad, SDL_GameControllerButton which) {
-    return SDL_GameControllerGetButton(pad, which) != 0;
+    return sdl->gameControllerGetButton(pad, which) != 0;
 }
 
 PadReading reading(SDL_GameController* pad) {
@@ -58,7 +58,7 @@ PadReading reading(SDL_GameController* pad) {
     return r;
 }
 
-SDL_JoystickID idOf(SDL_GameController* pad) { return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)); }
+SDL_JoystickID idOf(SDL_GameController* pad) { return sdl->joystickInstanceId(sdl->gameControllerGetJoystick(pad)); }
 
 bool isOpen(SDL_JoystickID id) {
     return std::any_of(pads.open.begin(), pads.open.end(), [id](SDL_GameController* pad) { return idOf(pad) == id; });
@@ -68,23 +68,23 @@ bool isOpen(SDL_JoystickID id) {
 // reading.
 void dropUnplugged() {
     const auto unplugged = std::remove_if(pads.open.begin(), pads.open.end(), [](SDL_GameController* pad) {
-        if (SDL_GameControllerGetAttached(pad)) {
+        if (sdl->gameControllerGetAttached(pad)) {
             return false;
         }
         pads.tilts.erase(idOf(pad));
-        SDL_GameControllerClose(pad);
+        sdl->gameControllerClose(pad);
         return true;
     });
     pads.open.erase(unplugged, pads.open.end());
 }
 
 void openPlugged() {
-    const int count = SDL_NumJoysticks();
+    const int count = sdl->numJoysticks();
     for (int i = 0; i < count; ++i) {
-        if (isOpen(SDL_JoystickGetDeviceInstanceID(i)) || !SDL_IsGameController(i)) {
+        if (isOpen(sdl->joystickGetDeviceInstanceId(i)) || !sdl->isGameController(i)) {
             continue;
         }
-        if (SDL_GameController* pad = SDL_GameControllerOpen(i)) {
+        if (SDL_GameController* pad = sdl->gameControllerOpen(i)) {
             pads.open.push_back(pad);
         }
     }
@@ -93,13 +93,17 @@ void openPlugged() {
 // SDL's start can wait for ever on a session bus that never answers; the
 // thread is then left there, and exit does not wait for it.
 void startSdl() {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    sdl = loadSdl();
+    if (!sdl) {
+        return;
+    }
+    sdl->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl->initSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         return;
     }
     // The pads' state is read, never their events: none is queued.
     for (Uint32 type = SDL_JOYAXISMOTION; type < SDL_FINGERDOWN; ++type) {
-        SDL_EventState(type, SDL_IGNORE);
+        sdl->eventState(type, SDL_IGNORE);
     }
     started.store(true, std::memory_order_release);
 }
@@ -118,7 +122,7 @@ void readGamepads() {
     if (!started.load(std::memory_order_acquire)) {
         return;
     }
-    SDL_GameControllerUpdate();
+    sdl->gameControllerUpdate();
     dropUnplugged();
     openPlugged();
     // While the player types elsewhere the pads hold nothing: what they

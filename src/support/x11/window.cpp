@@ -90,9 +90,9 @@ void openWindow() {
 void init() {
     endOnLostServer();
     loadPlayerControls();
-    // Before the GL's threads and mappings: SDL's start may fork. It runs
+    // SDL's libraries and start wait until the first frame is shown; it runs
     // on a thread of its own, since a session bus can keep it waiting.
-    startGamepads();
+    afterFirstFrame(startGamepads);
     openWindow();
     glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, GL_TRUE);
     // The objects are drawn under non-uniform scaling.

@@ -23,6 +23,7 @@ target_sources(saucers_support PRIVATE
   support/x11/rasterizer_threads.cpp
   support/x11/renderer_probe.cpp
   support/x11/screen_density.cpp
+  support/x11/sdl_library.cpp
   support/x11/server_loss.cpp
   support/x11/settings_path.cpp
   support/x11/window.cpp
@@ -34,7 +35,9 @@ target_sources(saucers_support PRIVATE
 )
 target_link_libraries(saucers_support PUBLIC OpenGL::GL GLUT::GLUT X11::X11 ${CMAKE_DL_LIBS})
 find_package(Threads REQUIRED)
-target_link_libraries(saucers_support PRIVATE SDL2::SDL2 Freetype::Freetype Fontconfig::Fontconfig Threads::Threads)
+# SDL is loaded by the pads' thread (sdl_library.cpp): only its headers here.
+target_include_directories(saucers_support SYSTEM PRIVATE $<TARGET_PROPERTY:SDL2::SDL2,INTERFACE_INCLUDE_DIRECTORIES>)
+target_link_libraries(saucers_support PRIVATE Freetype::Freetype Fontconfig::Fontconfig Threads::Threads)
 # The GLUT calls that the room takes on their way to freeglut (frame_loop.cpp,
 # game_keys.cpp, glut_start.cpp), in every program linked with it.
 set(wrapped glutInit glutIdleFunc glutPostRedisplay glutMouseFunc glutMotionFunc glutSwapBuffers
