@@ -904,6 +904,22 @@ export async function openGame(page, url, frames = 1, budget = null, { start = b
   await waitFor(`${frames} frames of the game`, () => page.evaluate(`((window.Module && Module.frames) || 0) >= ${frames}`), 60);
 }
 
+// Shots start inside the saucers' bodies and the cannon's: the picture of
+// the frame drawn after three steps, when they have flown a unit and a half.
+// The page may step several times a frame, so the steps are counted out.
+export async function firedPicture(page, fire, path) {
+  await page.allowFrames(0);
+  const steps = () => page.evaluate('Module.steps || 0');
+  const before = await steps();
+  await page.evaluate('Module.stepBudget = 3');
+  await fire();
+  while ((await steps()) < before + 3) await page.allowFrames(1);
+  await page.allowFrames(1);
+  await page.screenshotCanvas(path);
+  await page.evaluate('delete Module.stepBudget');
+  await page.allowFrames(null);
+}
+
 export const waitingNote = 'Press a key or tap to play';
 
 // Ends the hold at the first frame with a key that the game gives nothing.

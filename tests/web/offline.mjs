@@ -26,7 +26,7 @@
 // Fails on any console message or uncaught exception.
 import { cpSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { openGame, runScenario, stampWorker, waitFor } from './browser.mjs';
+import { firedPicture, openGame, runScenario, stampWorker, waitFor } from './browser.mjs';
 import { askedWhileGone, cacheNames, cachedFiles, copySite, markRebuilt, marks, servedFiles, worker } from './sites.mjs';
 
 const [site, out, mode] = process.argv.slice(2);
@@ -45,14 +45,8 @@ async function offline(page, server) {
   await openGame(page, server.url, 2);
   const asked = askedWhileGone(server);
   if (asked.length > 0) throw new Error(`with the server gone, the page asked it for ${asked.join(', ')}`);
-  // It plays: space fires and the steps go on. Held a few steps later, the
-  // shots are in flight.
-  const fired = await counts(page);
-  await page.key('space');
-  await waitFor('the steps after space', async () => (await counts(page)).steps >= fired.steps + 4);
-  await page.evaluate('Module.stepsHeld = true');
-  await page.screenshotCanvas(join(out, 'fired.png'));
-  await page.evaluate('Module.stepsHeld = false');
+  // It plays: space fires, and the shots are drawn in flight.
+  await firedPicture(page, () => page.key('space'), join(out, 'fired.png'));
   console.log(`offline: the page from the worker's cache ${names[0]}, nothing asked of the server gone; ` +
     `${(await counts(page)).steps} steps`);
   await forgiveBrowsersOwn(page, server);

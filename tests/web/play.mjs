@@ -67,7 +67,7 @@
 //
 // Fails on any console message or uncaught exception, and when Escape does
 // not end the game with the page saying so.
-import { launch, openGame, runScenario, Skip, waitFor, waitingNote } from './browser.mjs';
+import { firedPicture, launch, openGame, runScenario, Skip, waitFor, waitingNote } from './browser.mjs';
 import { join } from 'node:path';
 import { gamepadFixture } from './pads.mjs';
 import { covered } from './pictures.mjs';
@@ -82,21 +82,6 @@ if (!site || !out || !modes.includes(mode)) {
 }
 
 const counts = (page) => page.evaluate('({ frames: Module.frames, steps: Module.steps })');
-
-// Shots start inside the saucers' bodies and the cannon's: the picture of
-// the frame drawn after three steps, when they have flown a unit and a half.
-// The page may step several times a frame, so the steps are counted out.
-async function firedPicture(page, fire, path) {
-  await page.allowFrames(0);
-  const before = await counts(page);
-  await page.evaluate('Module.stepBudget = 3');
-  await fire();
-  while ((await counts(page)).steps < before.steps + 3) await page.allowFrames(1);
-  await page.allowFrames(1);
-  await page.screenshotCanvas(path);
-  await page.evaluate('delete Module.stepBudget');
-  await page.allowFrames(null);
-}
 
 // Frames are drawn at whatever rate the software renderer manages; a key
 // acts before the next frame, so two frames later it shows.
