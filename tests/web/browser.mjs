@@ -899,7 +899,9 @@ export async function openGame(page, url, frames = 1, budget = null, { start = b
   await page.goto(url);
   if (start) {
     await waitFor('the first frame of the game', () => page.evaluate('((window.Module && Module.frames) || 0) >= 1'), 60);
-    await startGame(page);
+    // Builds from before the page waited for the player (the bench's
+    // earlier ones) play at once.
+    if (await page.evaluate(`!!Module.notes && Module.notes.centre === ${JSON.stringify(waitingNote)}`)) await startGame(page);
   }
   await waitFor(`${frames} frames of the game`, () => page.evaluate(`((window.Module && Module.frames) || 0) >= ${frames}`), 60);
 }
