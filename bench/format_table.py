@@ -51,7 +51,7 @@ def main(report):
         for what, value, notes in result["figures"]:
             rows.append([what, value, notes, result["against"], load, result["build"]])
     if heading:
-        print("Machine: " + "; ".join(f"{what}: {value} ({notes})" for what, value, notes in heading)
+        print("; ".join(f"{what}: {value} ({notes})" for what, value, notes in heading)
               + f"; build {build}")
         print()
     print("| measurement | value | unit / notes | against | load | build |")

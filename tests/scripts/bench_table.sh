@@ -65,7 +65,7 @@ cmake -S "$work" -B "$work/build" >/dev/null
 ctest --test-dir "$work/build" --output-junit "$work/report.xml" >/dev/null 2>&1 || true
 table=$(python3 "$root/bench/format_table.py" "$work/report.xml")
 has() { grep -qF -- "$2" <<<"$table" || { printf 'FAIL: %s: no "%s" in\n%s\n' "$1" "$2" "$table" >&2; failures=$((failures + 1)); }; }
-has "the machine as the heading" "Machine: machine: Some CPU, 2 cores (Linux)"
+has "the machine as the heading" "machine: Some CPU, 2 cores (Linux)"
 has "a figure, its bar kept out of the columns" "| launch: a \\| b | 70 / 50 | ms | abc1234 |"
 has "the row's second figure" "| second | 1.4 | of the floor | abc1234 |"
 has "a row that failed" "| bench.broken | failed | bench: no frame from the game |"
