@@ -148,11 +148,7 @@ async function gamepadsBlocked(page, server) {
   }
 
   // Embedded by another site, as a game on a portal is.
-  const hostFolder = join(out, 'host');
-  mkdirSync(hostFolder, { recursive: true });
-  writeFileSync(join(hostFolder, 'index.html'), `<!doctype html><title>A site</title><link rel="icon" href="data:,"><body style="margin:0">
-<iframe src="${server.url}" allow="gamepad 'none'" style="width:1200px;height:800px;border:0"></iframe>`);
-  const host = await serveFolder(hostFolder);
+  const host = await serveHost('host', 'A site', `src="${server.url}" allow="gamepad 'none'"`);
   page.adopt(host);
   try {
     const inFrame = (expression) => page.evaluateInFrame(server.url, expression);
@@ -457,15 +453,21 @@ async function parameters(page, server) {
   }
 }
 
+// Another site, served from out/NAME, with the page in an iframe of the
+// attributes given.
+function serveHost(name, title, frame) {
+  const folder = join(out, name);
+  mkdirSync(folder, { recursive: true });
+  writeFileSync(join(folder, 'index.html'), `<!doctype html><title>${title}</title><link rel="icon" href="data:,"><body style="margin:0">
+<iframe ${frame} style="width:1200px;height:800px;border:0"></iframe>`);
+  return serveFolder(folder);
+}
+
 // The page in a frame of another site's, sandboxed as a game portal does;
 // the game's own server with `headers`.
 async function inSandbox(page, headers, play) {
   const game = await serveFolder(site, { headers });
-  const hostFolder = join(out, 'sandbox-host');
-  mkdirSync(hostFolder, { recursive: true });
-  writeFileSync(join(hostFolder, 'index.html'), `<!doctype html><title>A portal</title><link rel="icon" href="data:,"><body style="margin:0">
-<iframe sandbox="allow-scripts" src="${game.url}" style="width:1200px;height:800px;border:0"></iframe>`);
-  const host = await serveFolder(hostFolder);
+  const host = await serveHost('sandbox-host', 'A portal', `sandbox="allow-scripts" src="${game.url}"`);
   page.adopt(game);
   try {
     await page.goto(host.url);
