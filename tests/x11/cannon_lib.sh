@@ -19,7 +19,8 @@ find_cannon() {
 # the body's rows show nothing else while no shot is near.
 cannon_x2() {
   screenshot "$shot"
-  local x0 x1
-  read -r _ x0 _ x1 _ < <(probe box lit "$shot" 0 "$body_top" "$width" "$body_bottom")
+  local count x0 x1
+  read -r count x0 _ x1 _ < <(probe box lit "$shot" 0 "$body_top" "$width" "$body_bottom")
+  [ "$count" -gt 0 ] || fail "no cannon's body in the picture"
   echo $((x0 + x1))
 }

@@ -499,6 +499,8 @@ pointer_root() {
   HELPER_PIDS+=($!)
   framed() { grep -q '^framed$' "$WORK/frame.out"; }
   wait_for framed || fail "the window was not framed: $(cat "$WORK/frame.out")"
+  # Taken into the frame, the window shows nothing until the game's next frame.
+  wait_for window_drawn "$shot" || fail "nothing drawn once the window was framed"
   local before where
   for where in "the game's window:1:--window $WID $((width / 2)) $((height / 2))" "the frame's title bar:0:4 4" \
     "the root, outside the frame:0:$((width / 2)) $((height + 200))"; do
