@@ -385,6 +385,18 @@ async function stillPicture(page, path) {
   await page.allowFrames(null);
 }
 
+// The field's place and size on the page and its drawing buffer's, the same
+// at two looks with two frames drawn between them.
+async function fieldSettled(page) {
+  let last = null;
+  await waitFor('the field to settle at its size', async () => {
+    const now = await page.evaluate(`(() => { const r = Module.canvas.getBoundingClientRect();
+      return { frames: Module.frames, size: [r.left, r.top, r.width, r.height, Module.canvas.width, Module.canvas.height].join(' ') }; })()`);
+    if (last === null || now.size !== last.size) last = now;
+    return now.size === last.size && now.frames >= last.frames + 2;
+  });
+}
+
 async function touchOn(page, orientation) {
   const [width, height] = orientation === 'portrait' ? [390, 844] : [844, 390];
   await page.setViewport({ width, height, ratio: 2, mobile: true, touch: true });
@@ -395,6 +407,9 @@ async function touchOn(page, orientation) {
   // has touch events but no touch screen to report, and the page takes the
   // first touch for one.
   if (page.engine !== 'chromium') await tap(await page.evaluate('(() => { const r = Module.canvas.getBoundingClientRect(); return { x: r.left + 10, y: r.top + 10 }; })()'));
+  // That first touch brings the touch controls, and the field takes its new
+  // size over the next frames: it is pictured once it has settled.
+  await fieldSettled(page);
   const layout = await page.evaluate(`(() => {
     const canvas = Module.canvas.getBoundingClientRect();
     const names = ['Move left', 'Move right', 'Barrel left', 'Barrel right', 'Fire'];
